@@ -1,6 +1,9 @@
 #include "texts.h"
 
+#include "content/scripture.h"
 #include "platform/contentstore.h"
+
+#include <QCoreApplication>
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -76,7 +79,7 @@ QString devotionAsDaySection(const QString &devotion)
     return out.join(crlf);
 }
 
-std::optional<QString> withPagesIncluded(const QString &text)
+std::optional<QString> withPagesIncluded(const QString &text, QString *error)
 {
     QStringList lines = text.split(crlf);
     for (int i = 0; i < lines.size(); ++i) {
@@ -84,8 +87,11 @@ std::optional<QString> withPagesIncluded(const QString &text)
         if (!m.hasMatch())
             continue;
         const std::optional<QString> included = page(m.captured(1));
-        if (!included)
+        if (!included) {
+            if (error)
+                *error = pagePath(m.captured(1));
             return std::nullopt;
+        }
         QStringList body = included->split(crlf);
         if (included->endsWith(crlf))
             body.removeLast();
@@ -94,15 +100,48 @@ std::optional<QString> withPagesIncluded(const QString &text)
     return lines.join(crlf);
 }
 
-std::optional<QString> day(int day)
+std::optional<QString> withScriptureExpanded(const QString &text, int day, QString *error)
 {
+    QStringList lines = text.split(crlf);
+    QString reading; // the label line of the reading being read, for the message
+    for (QString &line : lines) {
+        if (Scripture::isLabel(line))
+            reading = line.trimmed();
+        if (!Scripture::hasReference(line))
+            continue;
+        QString why;
+        const std::optional<QString> expanded = Scripture::expandLine(line, &why);
+        if (!expanded) {
+            if (error)
+                *error = QCoreApplication::translate("Texts", "ngày %1, %2: %3")
+                             .arg(day)
+                             .arg(reading.isEmpty() ? Scripture::referenceIn(line) : reading, why);
+            return std::nullopt;
+        }
+        line = *expanded;
+    }
+    return lines.join(crlf);
+}
+
+std::optional<QString> day(int day, QString *error)
+{
+    auto missing = [error](const QString &path) -> std::optional<QString> {
+        if (error)
+            *error = path;
+        return std::nullopt;
+    };
     if (day < 1 || day > daysInMay)
-        return std::nullopt;
+        return missing(dayPath(day));
     const std::optional<QString> own = ContentStore::text(dayPath(day));
+    if (!own)
+        return missing(dayPath(day));
     const std::optional<QString> devotion = book(day);
-    if (!own || !devotion)
+    if (!devotion)
+        return missing(bookPath(day));
+    const std::optional<QString> included = withPagesIncluded(*own, error);
+    if (!included)
         return std::nullopt;
-    const std::optional<QString> whole = withPagesIncluded(*own);
+    const std::optional<QString> whole = withScriptureExpanded(*included, day, error);
     if (!whole)
         return std::nullopt;
     return *whole + devotionSectionTitle + devotionAsDaySection(*devotion);

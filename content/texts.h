@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,10 +27,16 @@ std::optional<QString> page(const QString &pageName);
  * and a section a feast page also shows from that page, rather than stored twice,
  * so the copies always read the same.
  */
-std::optional<QString> day(int day);
+std::optional<QString> day(int day, QString *error = nullptr);
 
 /** \a text with every "{{page:NAME}}" line replaced by that page's text after its title. */
-std::optional<QString> withPagesIncluded(const QString &text);
+std::optional<QString> withPagesIncluded(const QString &text, QString *error = nullptr);
+
+/**
+ * \a text with every Scripture reference ("{{Cv 13, 13-25}}") replaced by its verses.
+ * A reference that cannot be expanded is an error naming the day, the reading and why.
+ */
+std::optional<QString> withScriptureExpanded(const QString &text, int day, QString *error = nullptr);
 
 /** The book's devotion as the last section of a day text: headings not centred, titles on one line. */
 QString devotionAsDaySection(const QString &devotion);

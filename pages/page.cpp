@@ -30,12 +30,13 @@ bool Page::load(QString *error)
     auto *pane = findChild<UniTextBox *>(QString(), Qt::FindDirectChildrenOnly);
     if (!pane)
         return true;
-    const QString path = m_definition.day ? Texts::dayPath(m_definition.day) : Texts::pagePath(m_definition.name);
+    // What is wrong: the file that is missing, or the reading that cannot be put together.
+    QString what = m_definition.day ? Texts::dayPath(m_definition.day) : Texts::pagePath(m_definition.name);
     const std::optional<QString> text
-        = m_definition.day ? Texts::day(m_definition.day) : Texts::page(m_definition.name);
+        = m_definition.day ? Texts::day(m_definition.day, &what) : Texts::page(m_definition.name);
     if (!text) {
         if (error)
-            *error = tr("Thiếu nội dung của trang %1 (%2).").arg(m_definition.name, path);
+            *error = tr("Thiếu nội dung của trang %1 (%2).").arg(m_definition.name, what);
         return false;
     }
     pane->setText(*text);

@@ -2,6 +2,7 @@
 // page cannot be made.
 
 #include "app/frmthang5.h"
+#include "content/scripture.h"
 #include "content/texts.h"
 #include "pages/bookpage.h"
 #include "pages/helppage.h"
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestPages : public QObject
@@ -42,6 +44,8 @@ private slots:
     void unknownPageFails();
 
     void failingStepEndsTheCommandAndSaysWhy();
+    void dayPageFailureNamesWhatIsWrong_data();
+    void dayPageFailureNamesWhatIsWrong();
 
 private:
     Page *show(const QString &name) { return TestSupport::showPage(m_window, name); }
@@ -308,6 +312,54 @@ void TestPages::failingStepEndsTheCommandAndSaysWhy()
     QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("Label9")), Qt::LeftButton, {}, QPoint(5, 10));
     QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmDucMeFatima", "Frm13"}));
     QCOMPARE(m_recorder->links.size(), 1);
+}
+
+void TestPages::dayPageFailureNamesWhatIsWrong_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QByteArray>("content"); // empty: the resource is missing
+    QTest::addColumn<QStringList>("says");
+
+    QTest::newRow("robustness: the book's devotion of the day is missing")
+        << Texts::bookPath(15) << QByteArray() << QStringList {Texts::bookPath(15)};
+    QTest::newRow("robustness: a verse of the Gospel is missing")
+        << QStringLiteral(":/content/scripture/vi/john.txt") << QByteArray("13:16 Một.\n13:18 Ba.\n")
+        << QStringList {QStringLiteral("ngày 15"), QStringLiteral("PHÚC ÂM: Ga 13, 16-20"), QStringLiteral("Ga 13,17")};
+    QTest::newRow("robustness: a stored verse line is broken")
+        << QStringLiteral(":/content/scripture/vi/acts.txt") << QByteArray("13:13 Một.\nmười bốn\n")
+        << QStringList {QStringLiteral("ngày 15"), QStringLiteral("BÀI ĐỌC I: Cv 13, 13-25"), QStringLiteral("mười bốn")};
+}
+
+// A day page whose reading cannot be put together fails like a page whose text is
+// missing, and the box names what is wrong rather than the day's own file.
+void TestPages::dayPageFailureNamesWhatIsWrong()
+{
+    QFETCH(QString, resource);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, says);
+    QTemporaryDir scratch;
+    QString file = QStringLiteral("/nonexistent/verses.txt");
+    if (!content.isEmpty()) {
+        file = scratch.filePath(QStringLiteral("verses.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    ContentStore::redirect(resource, file);
+    ContentStore::clearReports();
+    Scripture::clearCache();
+    if (content.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load text")));
+    QString error;
+    const bool shown = m_window->pages().showPage(QStringLiteral("Frm15"), &error);
+    ContentStore::clearRedirects();
+    Scripture::clearCache();
+
+    QVERIFY(!shown);
+    for (const QString &words : says)
+        QVERIFY2(error.contains(words), qPrintable(error));
+    QVERIFY2(!error.contains(Texts::dayPath(15)), qPrintable(error));
+    QVERIFY(m_window->pages().showPage(QStringLiteral("Frm15"), &error));
 }
 
 QTEST_MAIN(TestPages)

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The readings are stored once, verse by verse (content/scripture/vi/<book>.txt, our
+// rendering of the World English Bible), and a day text refers to them:
+//
+//     Trong những ngày ấy, {{Cv 13, 13-25}} Đó là lời Chúa.
+//     2) {{Tv 88, 21-22}}
+//
+// A reference is written as the lectionary writes it (Vietnamese book abbreviation,
+// psalms in the lectionary's numbering), so it reads like the label above it. "|lower"
+// after the reference starts the reading with a small letter, for a reading that goes
+// on from an opening formula.
+namespace Scripture {
+
+/** One verse, or the parts of it a reference takes, in the lectionary's numbering. */
+struct VerseRef {
+    int chapter = 0;
+    int verse = 0;
+    int firstPart = 0; // parts a, b, c... of a verse are 0, 1, 2...
+    int lastPart = allParts;
+
+    static constexpr int allParts = 1000;
+    bool operator==(const VerseRef &) const = default;
+};
+
+/** A parsed reference: the book's abbreviation and every verse it takes, in order. */
+struct Reference {
+    QString book;
+    QList<VerseRef> verses;
+};
+
+/** A verse as stored: its parts (split at " / ") and whether it begins a paragraph. */
+struct Verse {
+    QStringList parts;
+    bool paragraph = false;
+};
+
+/**
+ * Parses a reference such as "Cv 7, 51 – 8, 1a", "Tv 30, 3cd-4. 6 và 7b" or
+ * "Tv 41, 2-3; 42, 3. 4". Ranges that cross a chapter take the verses the store
+ * holds for that book. Returns nothing and sets \a error when it cannot.
+ */
+std::optional<Reference> parse(const QString &text, QString *error = nullptr);
+
+/** The stored verse that a verse of the lectionary stands for (psalms are renumbered). */
+std::optional<Verse> verse(const QString &book, int chapter, int verse);
+
+/** The file of a book's verses, by the lectionary's abbreviation; empty when unknown. */
+QString bookFile(const QString &book);
+
+/**
+ * The text of a reference: its verses in order, a new line where a verse begins a
+ * paragraph (the first verse never does), "\r\n" between lines.
+ */
+std::optional<QString> text(const Reference &reference, QString *error = nullptr);
+
+/**
+ * \a line with its "{{...}}" reference replaced by the verses: the words before the
+ * reference open the first line, the words after it close the last.
+ */
+std::optional<QString> expandLine(const QString &line, QString *error = nullptr);
+
+/** Whether \a line holds a reference to be expanded. */
+bool hasReference(const QString &line);
+
+/** The reference written in \a line, without "{{", "}}" and flags. */
+QString referenceIn(const QString &line);
+
+/**
+ * A reading's label line ("BÀI ĐỌC I: Cv 13, 13-25", "ĐÁP CA: ...", "Hoặc đọc: Rm ...")
+ * gives its reference; other lines give nothing.
+ */
+std::optional<QString> labelReference(const QString &line);
+
+/** Whether \a line is a reading's label line, with or without a reference. */
+bool isLabel(const QString &line);
+
+/** Forgets the verses read so far (tests that redirect the stored files). */
+void clearCache();
+
+} // namespace Scripture

@@ -1,0 +1,459 @@
+// The readings: references parsed and expanded from the stored verses, every day's
+// readings matching their labels, every verse paired with the English it renders,
+// and the glossary's names and formulas held everywhere.
+
+#include "content/scripture.h"
+#include "content/texts.h"
+#include "platform/contentstore.h"
+#include "textlines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace TextLines;
+using Scripture::VerseRef;
+
+Q_DECLARE_METATYPE(Scripture::VerseRef)
+
+namespace {
+
+constexpr int all = VerseRef::allParts;
+
+QString sourceFile(const QString &relative)
+{
+    return QStringLiteral(VESPERON_SOURCE_DIR "/") + relative;
+}
+
+// A stored verse file as a map "chapter:verse" → text, without the comment lines.
+QMap<QString, QString> verseFile(const QString &path)
+{
+    QMap<QString, QString> verses;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return verses;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype space = line.indexOf(QLatin1Char(' '));
+        verses.insert(line.left(space), line.mid(space + 1));
+    }
+    return verses;
+}
+
+QStringList bookFiles()
+{
+    return QDir(sourceFile(QStringLiteral("content/scripture/en"))).entryList({QStringLiteral("*.txt")}, QDir::Files);
+}
+
+struct GlossaryEntry {
+    QString english;
+    QStringList forms;    // any one of them renders the English
+    QStringList rejected; // never written anywhere
+};
+
+QList<GlossaryEntry> glossary()
+{
+    QList<GlossaryEntry> entries;
+    QFile file(sourceFile(QStringLiteral("content/scripture/glossary.txt")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entries;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList sides = line.split(QStringLiteral(" ≠ "));
+        const QStringList pair = sides.first().split(QStringLiteral(" = "));
+        if (pair.size() != 2)
+            continue;
+        GlossaryEntry entry {pair.at(0).trimmed(), pair.at(1).trimmed().split(QLatin1Char('|')), {}};
+        if (sides.size() > 1)
+            for (const QString &form : sides.at(1).split(QLatin1Char(',')))
+                entry.rejected << form.trimmed();
+        entries << entry;
+    }
+    return entries;
+}
+
+// Whole words: no letter on either side.
+QRegularExpression wholeWords(const QString &words, QRegularExpression::PatternOptions options = {})
+{
+    QStringList pieces = words.split(QStringLiteral("…"));
+    for (QString &piece : pieces)
+        piece = QRegularExpression::escape(piece);
+    const QString pattern = pieces.join(QStringLiteral(".{1,40}?"));
+    return QRegularExpression(QStringLiteral("(?<!\\w)") + pattern + QStringLiteral("(?!\\w)"),
+        options | QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// A reading of a day text: its label line and the references written under it.
+struct Reading {
+    QString label;
+    QString labelReference;
+    QStringList references;
+    QStringList lines; // the stored lines that hold the references
+};
+
+QList<Reading> readingsOf(const QString &dayText)
+{
+    QList<Reading> readings;
+    for (const QString &line : linesOf(dayText)) {
+        if (Scripture::isLabel(line))
+            readings.append({line.trimmed(), Scripture::labelReference(line).value_or(QString()), {}, {}});
+        else if (Scripture::hasReference(line) && !readings.isEmpty()) {
+            readings.last().references << Scripture::referenceIn(line);
+            readings.last().lines << line;
+        }
+    }
+    return readings;
+}
+
+QString words(const QString &book, const VerseRef &ref)
+{
+    const std::optional<Scripture::Verse> verse = Scripture::verse(book, ref.chapter, ref.verse);
+    if (!verse)
+        return {};
+    const int last = qMin(ref.lastPart, int(verse->parts.size()) - 1);
+    const int first = qMin(ref.firstPart, last);
+    return verse->parts.mid(first, last - first + 1).join(QLatin1Char(' ')).trimmed();
+}
+
+} // namespace
+
+class TestScripture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void parse_data();
+    void parse();
+    void parseRefuses_data();
+    void parseRefuses();
+    void expandLine_data();
+    void expandLine();
+    void brokenReadingNamesDayReadingAndVerse_data();
+    void brokenReadingNamesDayReadingAndVerse();
+
+    void readingsMatchTheirLabels_data();
+    void readingsMatchTheirLabels();
+    void everyVerseHasItsEnglish_data();
+    void everyVerseHasItsEnglish();
+    void glossaryHoldsInTheVerses_data();
+    void glossaryHoldsInTheVerses();
+    void rejectedFormsAreNowhere_data();
+    void rejectedFormsAreNowhere();
+    void latinVersesShowOnTheirDay_data();
+    void latinVersesShowOnTheirDay();
+
+private:
+    // A small store of verses in place of the bundled one.
+    void useVerses(const QString &book, const QString &lines);
+    QTemporaryDir m_scratch;
+};
+
+void TestScripture::init()
+{
+    Scripture::clearCache();
+}
+
+void TestScripture::cleanup()
+{
+    ContentStore::clearRedirects();
+    Scripture::clearCache();
+}
+
+void TestScripture::useVerses(const QString &book, const QString &lines)
+{
+    const QString path = m_scratch.filePath(book + QStringLiteral(".txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.toUtf8());
+    file.close();
+    ContentStore::redirect(QStringLiteral(":/content/scripture/vi/%1.txt").arg(book), path);
+    Scripture::clearCache();
+}
+
+void TestScripture::parse_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QList<VerseRef>>("verses");
+
+    QTest::newRow("nominal: one range") << "Ga 13, 16-18"
+                                        << QList<VerseRef> {{13, 16, 0, all}, {13, 17, 0, all}, {13, 18, 0, all}};
+    QTest::newRow("nominal: groups skip verses") << "Cv 1, 15. 20-21"
+                                                 << QList<VerseRef> {{1, 15, 0, all}, {1, 20, 0, all}, {1, 21, 0, all}};
+    QTest::newRow("nominal: parts of the first and last verse")
+        << "Tv 30, 3cd-4. 6 và 7b" << QList<VerseRef> {{31, 3, 2, all}, {31, 4, 0, all}, {31, 6, 0, all}, {31, 7, 1, 1}};
+    QTest::newRow("nominal: a range ending in part a") << "Tv 65, 1-3a"
+                                                       << QList<VerseRef> {{66, 1, 0, all}, {66, 2, 0, all}, {66, 3, 0, 0}};
+    QTest::newRow("nominal: psalm chapters by the lectionary's name")
+        << "Tv 113B, 1-2" << QList<VerseRef> {{115, 1, 0, all}, {115, 2, 0, all}};
+    QTest::newRow("nominal: a new chapter after a semicolon")
+        << "Tv 41, 2-3; 42, 3. 4" << QList<VerseRef> {{42, 2, 0, all}, {42, 3, 0, all}, {43, 3, 0, all}, {43, 4, 0, all}};
+    QTest::newRow("nominal: across chapters, with an en dash")
+        << "Cv 7, 59 – 8, 1a" << QList<VerseRef> {{7, 59, 0, all}, {7, 60, 0, all}, {8, 1, 0, 0}};
+    QTest::newRow("nominal: across chapters, compact") << "Ga 15, 27-16, 1"
+                                                       << QList<VerseRef> {{15, 27, 0, all}, {16, 1, 0, all}};
+    QTest::newRow("nominal: a book with a number") << "1 Pr 2, 20b-21"
+                                                   << QList<VerseRef> {{2, 20, 1, all}, {2, 21, 0, all}};
+}
+
+void TestScripture::parse()
+{
+    QFETCH(QString, reference);
+    QFETCH(QList<VerseRef>, verses);
+    // Ranges across chapters take the verses the store holds.
+    useVerses(QStringLiteral("acts"), QStringLiteral("7:59 a\n7:60 b\n8:1 c / d\n"));
+    useVerses(QStringLiteral("john"), QStringLiteral("15:26 a\n15:27 b\n16:1 c\n"));
+    QString error;
+    const std::optional<Scripture::Reference> parsed = Scripture::parse(reference, &error);
+    QVERIFY2(parsed, qPrintable(error));
+    QCOMPARE(parsed->verses, verses);
+}
+
+void TestScripture::parseRefuses_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("robustness: unknown book") << "Kn 3, 1-2";
+    QTest::newRow("robustness: unknown psalm numbering") << "Tv 300, 1";
+    QTest::newRow("robustness: no verse") << "Ga 13,";
+    QTest::newRow("robustness: range backwards") << "Ga 13, 20-16";
+    QTest::newRow("robustness: stray words") << "Ga 13, 16 hay 18";
+}
+
+void TestScripture::parseRefuses()
+{
+    QFETCH(QString, reference);
+    QString error;
+    QVERIFY(!Scripture::parse(reference, &error));
+    QVERIFY2(error.contains(reference), qPrintable(error));
+}
+
+void TestScripture::expandLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expanded");
+
+    QTest::newRow("nominal: formula, paragraphs and closing")
+        << "Khi ấy, {{Ga 1, 1-3}} Đó là lời Chúa."
+        << "Khi ấy, Một. Hai.\r\nBa bốn. Đó là lời Chúa.";
+    QTest::newRow("nominal: a paragraph mark on the first verse opens no empty line")
+        << "{{Ga 1, 3-4}}" << "Ba bốn. “Năm.”";
+    QTest::newRow("nominal: a stanza takes the parts it names") << "2) {{Ga 1, 3b. 4}}" << "2) bốn. “Năm.”";
+    QTest::newRow("nominal: a reading that goes on from its formula")
+        << "Khi ấy, {{Ga 1, 4|lower}}" << "Khi ấy, “năm.”";
+}
+
+void TestScripture::expandLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, expanded);
+    useVerses(QStringLiteral("john"), QStringLiteral("# test\n1:1 Một.\n1:2 Hai.\n1:3 ¶ Ba / bốn.\n1:4 “Năm.”\n"));
+    QString error;
+    const std::optional<QString> result = Scripture::expandLine(line, &error);
+    QVERIFY2(result, qPrintable(error));
+    QCOMPARE(*result, expanded);
+}
+
+void TestScripture::brokenReadingNamesDayReadingAndVerse_data()
+{
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("robustness: a verse the store lacks") << "{{Ga 1, 1-3}}" << "Ga 1,3";
+    QTest::newRow("robustness: a verse outside the chapter") << "{{Ga 1, 9}}" << "Ga 1,9";
+    QTest::newRow("robustness: a reference that does not parse") << "{{Ga một, 1}}" << "Ga một, 1";
+}
+
+void TestScripture::brokenReadingNamesDayReadingAndVerse()
+{
+    QFETCH(QString, reading);
+    QFETCH(QString, says);
+    useVerses(QStringLiteral("john"), QStringLiteral("1:1 Một.\n1:2 Hai.\n"));
+    const QString day = QStringLiteral("PHÚC ÂM: Ga 1, 1-3\r\nKhi ấy, %1 Đó là lời Chúa.\r\n").arg(reading);
+    QString error;
+    QVERIFY(!Texts::withScriptureExpanded(day, 7, &error));
+    QVERIFY2(error.contains(QStringLiteral("ngày 7")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("PHÚC ÂM: Ga 1, 1-3")), qPrintable(error));
+    QVERIFY2(error.contains(says), qPrintable(error));
+}
+
+void TestScripture::readingsMatchTheirLabels_data()
+{
+    QTest::addColumn<int>("day");
+    for (int day = 1; day <= Texts::daysInMay; ++day)
+        QTest::addRow("day %02d", day) << day;
+}
+
+void TestScripture::readingsMatchTheirLabels()
+{
+    QFETCH(int, day);
+    const std::optional<QString> stored = ContentStore::text(Texts::dayPath(day));
+    QVERIFY(stored);
+    QString error;
+    const std::optional<QString> shown = Texts::day(day, &error);
+    QVERIFY2(shown, qPrintable(error));
+
+    int readings = 0;
+    for (const Reading &reading : readingsOf(*stored)) {
+        if (reading.labelReference.isEmpty()) {
+            QVERIFY2(reading.references.isEmpty(), qPrintable(reading.label + ": verses under a label without a reference"));
+            continue;
+        }
+        ++readings;
+        QVERIFY2(!reading.references.isEmpty(), qPrintable(reading.label + ": the reading is not taken from the verses"));
+        const std::optional<Scripture::Reference> label = Scripture::parse(reading.labelReference, &error);
+        QVERIFY2(label, qPrintable(error));
+        QList<VerseRef> underIt;
+        for (const QString &reference : reading.references) {
+            const std::optional<Scripture::Reference> parsed = Scripture::parse(reference, &error);
+            QVERIFY2(parsed, qPrintable(error));
+            QCOMPARE(parsed->book, label->book);
+            underIt += parsed->verses;
+        }
+        QVERIFY2(underIt == label->verses, qPrintable(reading.label + ": the verses shown differ from the label"));
+
+        // Each verse shows once, in order, in the lines that stand for the reading.
+        QString expanded;
+        for (const QString &line : reading.lines)
+            expanded += *Scripture::expandLine(line) + crlf;
+        qsizetype at = 0;
+        for (const VerseRef &verse : label->verses) {
+            const QString text = words(label->book, verse);
+            const std::optional<Scripture::Verse> stored = Scripture::verse(label->book, verse.chapter, verse.verse);
+            if (stored && stored->parts.join(QString()).trimmed().isEmpty())
+                continue; // left out by the World English Bible
+            QVERIFY2(!text.isEmpty(), qPrintable(reading.label + QStringLiteral(": verse %1 is empty").arg(verse.verse)));
+            const qsizetype found = expanded.indexOf(text, at, Qt::CaseInsensitive);
+            QVERIFY2(found >= 0, qPrintable(reading.label + QStringLiteral(": verse %1 missing or out of order").arg(verse.verse)));
+            QVERIFY2(expanded.indexOf(text, found + 1, Qt::CaseInsensitive) < 0 || text.size() < 12,
+                qPrintable(reading.label + QStringLiteral(": verse %1 shown twice").arg(verse.verse)));
+            at = found + text.size();
+        }
+        QVERIFY2(shown->contains(expanded.trimmed().left(60)), qPrintable(reading.label + ": not on the page"));
+    }
+    QVERIFY2(readings >= 3, "first reading, psalm and Gospel at least");
+}
+
+void TestScripture::everyVerseHasItsEnglish_data()
+{
+    QTest::addColumn<QString>("book");
+    for (const QString &file : bookFiles())
+        QTest::addRow("%s", qPrintable(file)) << file;
+}
+
+void TestScripture::everyVerseHasItsEnglish()
+{
+    QFETCH(QString, book);
+    const QMap<QString, QString> english = verseFile(sourceFile(QStringLiteral("content/scripture/en/") + book));
+    const QMap<QString, QString> ours = verseFile(sourceFile(QStringLiteral("content/scripture/vi/") + book));
+    QVERIFY(!english.isEmpty());
+    for (auto it = english.cbegin(); it != english.cend(); ++it)
+        QVERIFY2(ours.contains(it.key()), qPrintable(book + QStringLiteral(": no rendering of ") + it.key()));
+    for (auto it = ours.cbegin(); it != ours.cend(); ++it) {
+        QVERIFY2(english.contains(it.key()), qPrintable(book + QStringLiteral(": no English for ") + it.key()));
+        QVERIFY2(it.value() == it.value().normalized(QString::NormalizationForm_C),
+            qPrintable(book + QStringLiteral(": not precomposed at ") + it.key()));
+        QVERIFY2(!it.value().contains(QLatin1Char('\t')), qPrintable(book + QStringLiteral(": tab at ") + it.key()));
+    }
+    // A psalm's verse has at least the English's lines as its parts, so that "3a" names the
+    // same words; a line the lectionary divides may be split further.
+    if (book == QLatin1String("psalms.txt")) {
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            QString ourVerse = ours.value(it.key());
+            ourVerse.remove(QStringLiteral("¶ "));
+            QVERIFY2(ourVerse.count(QStringLiteral(" / ")) >= it.value().count(QStringLiteral(" / ")),
+                qPrintable(QStringLiteral("psalm verse %1: parts differ from the English lines").arg(it.key())));
+        }
+    }
+}
+
+void TestScripture::glossaryHoldsInTheVerses_data()
+{
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QStringList>("forms");
+    const QList<GlossaryEntry> entries = glossary();
+    QVERIFY(!entries.isEmpty());
+    for (const GlossaryEntry &entry : entries)
+        QTest::addRow("%s", qPrintable(entry.english)) << entry.english << entry.forms;
+}
+
+void TestScripture::glossaryHoldsInTheVerses()
+{
+    QFETCH(QString, english);
+    QFETCH(QStringList, forms);
+    const QRegularExpression term = wholeWords(english);
+    for (const QString &book : bookFiles()) {
+        const QMap<QString, QString> en = verseFile(sourceFile(QStringLiteral("content/scripture/en/") + book));
+        const QMap<QString, QString> vi = verseFile(sourceFile(QStringLiteral("content/scripture/vi/") + book));
+        for (auto it = en.cbegin(); it != en.cend(); ++it) {
+            if (!term.match(it.value()).hasMatch())
+                continue;
+            const QString ours = vi.value(it.key());
+            const bool held = std::any_of(forms.cbegin(), forms.cend(), [&](const QString &form) {
+                return wholeWords(form, QRegularExpression::CaseInsensitiveOption).match(ours).hasMatch();
+            });
+            QVERIFY2(held, qPrintable(QStringLiteral("%1 %2: \"%3\" is not rendered \"%4\"")
+                                          .arg(book, it.key(), english, forms.join(QStringLiteral("\" or \"")))));
+        }
+    }
+}
+
+void TestScripture::rejectedFormsAreNowhere_data()
+{
+    QTest::addColumn<QString>("path");
+    QStringList paths;
+    for (const QString &folder : {QStringLiteral("content/texts/days"), QStringLiteral("content/texts/book"),
+             QStringLiteral("content/texts/pages"), QStringLiteral("content/scripture/vi")})
+        for (const QString &file : QDir(sourceFile(folder)).entryList({QStringLiteral("*.txt")}, QDir::Files))
+            QTest::addRow("%s/%s", qPrintable(folder.section(QLatin1Char('/'), -1)), qPrintable(file))
+                << sourceFile(folder + QLatin1Char('/') + file);
+}
+
+void TestScripture::rejectedFormsAreNowhere()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const GlossaryEntry &entry : glossary())
+        for (const QString &form : entry.rejected)
+            QVERIFY2(!wholeWords(form).match(text).hasMatch(),
+                qPrintable(QStringLiteral("\"%1\" is written \"%2\"").arg(form, entry.forms.first())));
+}
+
+void TestScripture::latinVersesShowOnTheirDay_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("latin");
+    QTest::addColumn<QString>("ours");
+    QFile file(sourceFile(QStringLiteral("content/scripture/latin-verses.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QStringLiteral(" | "));
+        if (line.startsWith(QLatin1Char('#')) || fields.size() != 3)
+            continue;
+        QTest::addRow("day %s", qPrintable(fields.at(0))) << fields.at(0).toInt() << fields.at(1) << fields.at(2);
+    }
+}
+
+// An Alleluia verse that is not Scripture is kept beside the Latin it renders, and the
+// day's bare "ALLELUIA:" label is followed by exactly that rendering.
+void TestScripture::latinVersesShowOnTheirDay()
+{
+    QFETCH(int, day);
+    QFETCH(QString, latin);
+    QFETCH(QString, ours);
+    QVERIFY(!latin.isEmpty());
+    const QStringList lines = linesOf(*ContentStore::text(Texts::dayPath(day)));
+    const qsizetype label = lines.indexOf(QStringLiteral("ALLELUIA:"));
+    QVERIFY2(label >= 0, "the Alleluia label stands alone");
+    QCOMPARE(lines.value(label + 1), QStringLiteral("Alleluia, alleluia! - %1 - Alleluia.").arg(ours));
+}
+
+QTEST_GUILESS_MAIN(TestScripture)
+#include "tst_scripture.moc"
