@@ -58,8 +58,11 @@ def verses(book, passage):
         elif found and line.strip() and not line.startswith(" "):
             # A further poetic line of the verse, or a psalm title before the next verse.
             found[-1][2].append(line.strip())
+    glued = glued_words(book, passage)
     result = []
     for chapter, verse, lines in found:
+        for joined, spaced in glued.get((chapter, verse), []):
+            lines = [l.replace(joined, spaced) for l in lines]
         # Psalm titles repeat before every verse and "Selah." stands alone: neither is verse text.
         lines = [l for l in lines if l and l != "Selah."]
         if book == "Psalms" and lines and lines[-1] == title_of(book, chapter):
@@ -69,6 +72,32 @@ def verses(book, passage):
 
 
 _titles = {}
+
+OSIS_VERSE = re.compile(r"^\s*(?:I{1,3} )?[A-Za-z ]+ (\d+):(\d+): ?(.*)$")
+# Words the module's markup sets side by side with no space between them, which the
+# plain filter then prints as one word ("Butrise", "Dorcas.This").
+GLUED = re.compile(r"(\w+[.,;:!?’”]*)</w>([.,;:!?’”]*)<w>(\w+)|([.,;:!?’”]+)<w>(\w+)")
+
+
+def glued_words(book, passage):
+    out = subprocess.run(["diatheke", "-b", MODULE, "-f", "OSIS", "-k", f"{book} {passage}"],
+                         check=True, capture_output=True, text=True).stdout
+    fixes = {}
+    for line in out.splitlines():
+        m = OSIS_VERSE.match(line.split("  ")[-1]) if line.strip() else None
+        if not m:
+            continue
+        key = (int(m.group(1)), int(m.group(2)))
+        for g in GLUED.finditer(m.group(3)):
+            if g.group(1):
+                left, right = g.group(1) + g.group(2), g.group(3)
+            else:
+                left, right = g.group(4), g.group(5)
+            # Only where nothing stood between them in the markup.
+            if g.group(1) and g.group(2) == "" and not g.group(0).count("</w><w>"):
+                continue
+            fixes.setdefault(key, []).append((left + right, left + " " + right))
+    return fixes
 
 
 def printed(book):
