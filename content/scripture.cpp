@@ -412,6 +412,11 @@ std::optional<QString> text(const Reference &reference, QString *error)
             current += QLatin1Char(' ');
         current += words;
     }
+    // A reading may stop where the verse's sentence goes on ("..., "): end it there.
+    while (current.endsWith(QLatin1Char(',')) || current.endsWith(QLatin1Char(';')))
+        current.chop(1);
+    if (!current.isEmpty() && current.back().isLetter())
+        current += QLatin1Char('.');
     lines.append(current);
     return lines.join(QLatin1String("\r\n"));
 }

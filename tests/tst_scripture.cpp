@@ -244,6 +244,8 @@ void TestScripture::expandLine_data()
     QTest::newRow("nominal: a paragraph mark on the first verse opens no empty line")
         << "{{Ga 1, 3-4}}" << "Ba bốn. “Năm.”";
     QTest::newRow("nominal: a stanza takes the parts it names") << "2) {{Ga 1, 3b. 4}}" << "2) bốn. “Năm.”";
+    QTest::newRow("nominal: a reading that stops inside a sentence ends it") << "{{Ga 1, 5}} Đó là lời Chúa."
+                                                                             << "Sáu. Đó là lời Chúa.";
     QTest::newRow("nominal: a reading that goes on from its formula")
         << "Khi ấy, {{Ga 1, 4|lower}}" << "Khi ấy, “năm.”";
 }
@@ -252,7 +254,7 @@ void TestScripture::expandLine()
 {
     QFETCH(QString, line);
     QFETCH(QString, expanded);
-    useVerses(QStringLiteral("john"), QStringLiteral("# test\n1:1 Một.\n1:2 Hai.\n1:3 ¶ Ba / bốn.\n1:4 “Năm.”\n"));
+    useVerses(QStringLiteral("john"), QStringLiteral("# test\n1:1 Một.\n1:2 Hai.\n1:3 ¶ Ba / bốn.\n1:4 “Năm.”\n1:5 Sáu,\n"));
     QString error;
     const std::optional<QString> result = Scripture::expandLine(line, &error);
     QVERIFY2(result, qPrintable(error));
@@ -323,7 +325,9 @@ void TestScripture::readingsMatchTheirLabels()
             expanded += *Scripture::expandLine(line) + crlf;
         qsizetype at = 0;
         for (const VerseRef &verse : label->verses) {
-            const QString text = words(label->book, verse);
+            QString text = words(label->book, verse);
+            if (text.endsWith(QLatin1Char(',')) || text.endsWith(QLatin1Char(';')))
+                text.chop(1); // the last verse of a reading or stanza ends its sentence
             const std::optional<Scripture::Verse> stored = Scripture::verse(label->book, verse.chapter, verse.verse);
             if (stored && stored->parts.join(QString()).trimmed().isEmpty())
                 continue; // left out by the World English Bible

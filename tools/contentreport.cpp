@@ -1,8 +1,11 @@
 // Prints the size of every stored text as the program holds it (UTF-16 code units,
-// CR LF counted as two) and its line count; for day texts also each section's size.
+// CR LF counted as two) and its line count; for day texts also each section's size,
+// then the readings of each day with the number of verses they take.
 //   contentreport
 
+#include "content/scripture.h"
 #include "content/texts.h"
+#include "platform/contentstore.h"
 #include "pages/pagecatalog.h"
 
 #include <QCoreApplication>
@@ -64,6 +67,22 @@ int main(int argc, char *argv[])
             continue;
         const std::optional<QString> t = Texts::page(name);
         out << name << '\t' << (t ? t->size() : -1) << '\t' << (t ? lineCount(*t) : 0) << "\t\n";
+    }
+    out << "\nday\treadings (verses)\n";
+    for (int day = 1; day <= Texts::daysInMay; ++day) {
+        const std::optional<QString> stored = ContentStore::text(Texts::dayPath(day));
+        QStringList readings;
+        int verses = 0;
+        for (const QString &line : stored ? stored->split(QLatin1String("\r\n")) : QStringList()) {
+            const std::optional<QString> reference = Scripture::labelReference(line);
+            const std::optional<Scripture::Reference> parsed
+                = reference ? Scripture::parse(*reference) : std::optional<Scripture::Reference>();
+            if (!parsed)
+                continue;
+            readings << QStringLiteral("%1 (%2)").arg(*reference).arg(parsed->verses.size());
+            verses += int(parsed->verses.size());
+        }
+        out << day << '\t' << readings.join(QStringLiteral(" · ")) << "; " << verses << " verses\n";
     }
     return 0;
 }
