@@ -11,9 +11,10 @@ namespace Scripture {
 
 namespace {
 
-struct Book {
+struct Book
+{
     const char *abbreviation; // as the lectionary writes it
-    const char *file;         // content/scripture/vi/<file>.txt
+    const char *file; // content/scripture/vi/<file>.txt
 };
 
 // Longer abbreviations first, so that "1 Pr" is not read as something shorter.
@@ -35,23 +36,49 @@ constexpr Book books[] = {
 // The lectionary numbers the psalms as the Greek and Latin psalter does, and counts a
 // psalm's title as its first verse where the title is long; the stored verses follow
 // the Hebrew numbering without titles.
-struct Psalm {
+struct Psalm
+{
     const char *lectionary;
     int stored;
     int verseShift;
 };
 
 constexpr Psalm psalms[] = {
-    {"2", 2, 0},     {"15", 16, 0},    {"18", 19, -1},  {"22", 23, 0},    {"26", 27, 0},   {"30", 31, -1},
-    {"32", 33, 0},   {"41", 42, -1},   {"42", 43, 0},   {"46", 47, -1},   {"56", 57, -1},  {"65", 66, 0},
-    {"67", 68, -1},  {"86", 87, 0},    {"88", 89, -1},  {"89", 90, 0},    {"95", 96, 0},   {"97", 98, 0},
-    {"99", 100, 0},  {"112", 113, 0},  {"113B", 115, 0}, {"115", 116, 0}, {"116", 117, 0}, {"118", 119, 0},
-    {"121", 122, 0}, {"137", 138, 0},  {"144", 145, 0}, {"148", 148, 0},  {"149", 149, 0},
+    {"2", 2, 0},
+    {"15", 16, 0},
+    {"18", 19, -1},
+    {"22", 23, 0},
+    {"26", 27, 0},
+    {"30", 31, -1},
+    {"32", 33, 0},
+    {"41", 42, -1},
+    {"42", 43, 0},
+    {"46", 47, -1},
+    {"56", 57, -1},
+    {"65", 66, 0},
+    {"67", 68, -1},
+    {"86", 87, 0},
+    {"88", 89, -1},
+    {"89", 90, 0},
+    {"95", 96, 0},
+    {"97", 98, 0},
+    {"99", 100, 0},
+    {"112", 113, 0},
+    {"113B", 115, 0},
+    {"115", 116, 0},
+    {"116", 117, 0},
+    {"118", 119, 0},
+    {"121", 122, 0},
+    {"137", 138, 0},
+    {"144", 145, 0},
+    {"148", 148, 0},
+    {"149", 149, 0},
 };
 
 // A verse of the lectionary that joins two stored verses: Tv 99, 2 ("Shout for joy...
 // Serve Yahweh with gladness") is the Hebrew Ps 100:1-2.
-struct JoinedVerse {
+struct JoinedVerse
+{
     int storedChapter;
     int lectionaryVerse;
     int firstStored;
@@ -59,6 +86,11 @@ struct JoinedVerse {
 };
 
 constexpr JoinedVerse joinedVerses[] = {{100, 2, 1, 2}};
+
+// The labels of the readings taken from the verses, as the day texts write them (the
+// Ascension's set of day 29 with their own capitals); "Hoặc đọc:" offers another reading.
+const QStringList readingLabels {QStringLiteral("BÀI ĐỌC I"), QStringLiteral("BÀI ĐỌC II"), QStringLiteral("ĐÁP CA"),
+    QStringLiteral("PHÚC ÂM"), QStringLiteral("Bài Ðọc I"), QStringLiteral("Bài Ðọc II"), QStringLiteral("Ðáp Ca")};
 
 const QString lowerFlag = QStringLiteral("|lower");
 const QString partSeparator = QStringLiteral(" / ");
@@ -145,7 +177,10 @@ const BookVerses *load(const QString &file, QString *error)
 class Reader
 {
 public:
-    explicit Reader(const QString &text) : m_text(text) { }
+    explicit Reader(const QString &text)
+        : m_text(text)
+    {
+    }
 
     void skipSpaces()
     {
@@ -178,7 +213,7 @@ public:
     {
         const qsizetype start = m_at;
         while (m_at < m_text.size() && m_text.at(m_at) >= QLatin1Char('a') && m_text.at(m_at) <= QLatin1Char('z')
-               && !QStringView(m_text).mid(m_at).startsWith(QLatin1String("và")))
+            && !QStringView(m_text).mid(m_at).startsWith(QLatin1String("và")))
             ++m_at;
         return m_text.mid(start, m_at - start);
     }
@@ -206,7 +241,8 @@ private:
     qsizetype m_at = 0;
 };
 
-struct Point {
+struct Point
+{
     int verse = 0;
     QString letters;
 };
@@ -236,7 +272,8 @@ std::optional<int> chapterNumber(const QString &book, const QString &token)
 }
 
 // Where a lectionary verse is stored: chapter and first and last stored verse.
-struct Stored {
+struct Stored
+{
     int chapter;
     int first;
     int last;
@@ -271,6 +308,13 @@ QString verseName(const QString &book, const VerseRef &v)
 }
 
 } // namespace
+
+QString Verse::words(const VerseRef &ref) const
+{
+    const int last = qMin(ref.lastPart, int(parts.size()) - 1);
+    const int first = qMin(ref.firstPart, last);
+    return parts.mid(first, last - first + 1).join(QLatin1Char(' ')).trimmed();
+}
 
 QString bookFile(const QString &book)
 {
@@ -362,8 +406,8 @@ std::optional<Reference> parse(const QString &text, QString *error)
             }
             const Chapter first = stored->value(*chapter);
             for (auto it = first.lowerBound(from.verse); it != first.end(); ++it)
-                reference.verses.append({*chapter, it.key(), it.key() == from.verse ? firstPartOf(from.letters) : 0,
-                    VerseRef::allParts});
+                reference.verses.append(
+                    {*chapter, it.key(), it.key() == from.verse ? firstPartOf(from.letters) : 0, VerseRef::allParts});
             for (int v = 1; v <= to.verse; ++v)
                 reference.verses.append({toChapter, v, 0, v == to.verse ? lastPartOf(to.letters) : VerseRef::allParts});
             chapter = toChapter;
@@ -394,11 +438,9 @@ std::optional<QString> text(const Reference &reference, QString *error)
                 *error = tr("không có câu %1").arg(verseName(reference.book, ref));
             return std::nullopt;
         }
-        const int last = qMin(ref.lastPart, int(stored->parts.size()) - 1);
-        const int first = qMin(ref.firstPart, last);
-        const QString words = stored->parts.mid(first, last - first + 1).join(QLatin1Char(' ')).trimmed();
-        if (stored->parts.join(QString()).trimmed().isEmpty())
-            continue; // a verse the World English Bible leaves out, as Acts 8:37
+        if (stored->omitted())
+            continue;
+        const QString words = stored->words(ref);
         if (words.isEmpty()) {
             if (error)
                 *error = tr("câu %1 trống").arg(verseName(reference.book, ref));
@@ -461,8 +503,8 @@ std::optional<QString> expandLine(const QString &line, QString *error)
 
 std::optional<QString> labelReference(const QString &line)
 {
-    static const QRegularExpression label(QStringLiteral(
-        "^(?:BÀI ĐỌC I|BÀI ĐỌC II|ĐÁP CA|PHÚC ÂM|Bài Ðọc I|Bài Ðọc II|Ðáp Ca|Hoặc đọc):\\s*(.+)$"));
+    static const QRegularExpression label(
+        QStringLiteral("^(?:%1|Hoặc đọc):\\s*(.+)$").arg(readingLabels.join(QLatin1Char('|'))));
     const QRegularExpressionMatch m = label.match(line);
     if (!m.hasMatch())
         return std::nullopt;
@@ -474,8 +516,8 @@ std::optional<QString> labelReference(const QString &line)
 
 bool isLabel(const QString &line)
 {
-    static const QRegularExpression label(QStringLiteral(
-        "^(?:BÀI ĐỌC I|BÀI ĐỌC II|ĐÁP CA|ALLELUIA|PHÚC ÂM|Bài Ðọc I|Bài Ðọc II|Ðáp Ca|Alleluia):"));
+    static const QRegularExpression label(
+        QStringLiteral("^(?:%1|ALLELUIA|Alleluia):").arg(readingLabels.join(QLatin1Char('|'))));
     return label.match(line).hasMatch() || labelReference(line).has_value();
 }
 

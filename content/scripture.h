@@ -18,7 +18,8 @@
 namespace Scripture {
 
 /** One verse, or the parts of it a reference takes, in the lectionary's numbering. */
-struct VerseRef {
+struct VerseRef
+{
     int chapter = 0;
     int verse = 0;
     int firstPart = 0; // parts a, b, c... of a verse are 0, 1, 2...
@@ -29,15 +30,22 @@ struct VerseRef {
 };
 
 /** A parsed reference: the book's abbreviation and every verse it takes, in order. */
-struct Reference {
+struct Reference
+{
     QString book;
     QList<VerseRef> verses;
 };
 
 /** A verse as stored: its parts (split at " / ") and whether it begins a paragraph. */
-struct Verse {
+struct Verse
+{
     QStringList parts;
     bool paragraph = false;
+
+    /** A verse the World English Bible leaves out (Acts 8:37) is stored empty. */
+    bool omitted() const { return parts.join(QString()).trimmed().isEmpty(); }
+    /** The words of the parts \a ref takes, parts past the last one counting as the last. */
+    QString words(const VerseRef &ref) const;
 };
 
 /**

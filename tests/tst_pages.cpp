@@ -327,7 +327,8 @@ void TestPages::dayPageFailureNamesWhatIsWrong_data()
         << QStringList {QStringLiteral("ngày 15"), QStringLiteral("PHÚC ÂM: Ga 13, 16-20"), QStringLiteral("Ga 13,17")};
     QTest::newRow("robustness: a stored verse line is broken")
         << QStringLiteral(":/content/scripture/vi/acts.txt") << QByteArray("13:13 Một.\nmười bốn\n")
-        << QStringList {QStringLiteral("ngày 15"), QStringLiteral("BÀI ĐỌC I: Cv 13, 13-25"), QStringLiteral("mười bốn")};
+        << QStringList {
+               QStringLiteral("ngày 15"), QStringLiteral("BÀI ĐỌC I: Cv 13, 13-25"), QStringLiteral("mười bốn")};
 }
 
 // A day page whose reading cannot be put together fails like a page whose text is

@@ -27,16 +27,22 @@ QString sourceFile(const QString &relative)
     return QStringLiteral(VESPERON_SOURCE_DIR "/") + relative;
 }
 
-// A stored verse file as a map "chapter:verse" → text, without the comment lines.
+// The lines of a data file in the source tree, without empty and comment lines.
+QStringList dataLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeIf([](const QString &line) { return line.isEmpty() || line.startsWith(QLatin1Char('#')); });
+    return lines;
+}
+
+// A stored verse file as a map "chapter:verse" → text.
 QMap<QString, QString> verseFile(const QString &path)
 {
     QMap<QString, QString> verses;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return verses;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const QString &line : dataLines(path)) {
         const qsizetype space = line.indexOf(QLatin1Char(' '));
         verses.insert(line.left(space), line.mid(space + 1));
     }
@@ -48,21 +54,17 @@ QStringList bookFiles()
     return QDir(sourceFile(QStringLiteral("content/scripture/en"))).entryList({QStringLiteral("*.txt")}, QDir::Files);
 }
 
-struct GlossaryEntry {
+struct GlossaryEntry
+{
     QString english;
-    QStringList forms;    // any one of them renders the English
+    QStringList forms; // any one of them renders the English
     QStringList rejected; // never written anywhere
 };
 
 QList<GlossaryEntry> glossary()
 {
     QList<GlossaryEntry> entries;
-    QFile file(sourceFile(QStringLiteral("content/scripture/glossary.txt")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return entries;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const QString &line : dataLines(sourceFile(QStringLiteral("content/scripture/glossary.txt")))) {
         const QStringList sides = line.split(QStringLiteral(" ≠ "));
         const QStringList pair = sides.first().split(QStringLiteral(" = "));
         if (pair.size() != 2)
@@ -88,7 +90,8 @@ QRegularExpression wholeWords(const QString &words, QRegularExpression::PatternO
 }
 
 // A reading of a day text: its label line and the references written under it.
-struct Reading {
+struct Reading
+{
     QString label;
     QString labelReference;
     QStringList references;
@@ -107,16 +110,6 @@ QList<Reading> readingsOf(const QString &dayText)
         }
     }
     return readings;
-}
-
-QString words(const QString &book, const VerseRef &ref)
-{
-    const std::optional<Scripture::Verse> verse = Scripture::verse(book, ref.chapter, ref.verse);
-    if (!verse)
-        return {};
-    const int last = qMin(ref.lastPart, int(verse->parts.size()) - 1);
-    const int first = qMin(ref.firstPart, last);
-    return verse->parts.mid(first, last - first + 1).join(QLatin1Char(' ')).trimmed();
 }
 
 } // namespace
@@ -184,22 +177,24 @@ void TestScripture::parse_data()
 
     QTest::newRow("nominal: one range") << "Ga 13, 16-18"
                                         << QList<VerseRef> {{13, 16, 0, all}, {13, 17, 0, all}, {13, 18, 0, all}};
-    QTest::newRow("nominal: groups skip verses") << "Cv 1, 15. 20-21"
-                                                 << QList<VerseRef> {{1, 15, 0, all}, {1, 20, 0, all}, {1, 21, 0, all}};
+    QTest::newRow("nominal: groups skip verses")
+        << "Cv 1, 15. 20-21" << QList<VerseRef> {{1, 15, 0, all}, {1, 20, 0, all}, {1, 21, 0, all}};
     QTest::newRow("nominal: parts of the first and last verse")
-        << "Tv 30, 3cd-4. 6 và 7b" << QList<VerseRef> {{31, 3, 2, all}, {31, 4, 0, all}, {31, 6, 0, all}, {31, 7, 1, 1}};
-    QTest::newRow("nominal: a range ending in part a") << "Tv 65, 1-3a"
-                                                       << QList<VerseRef> {{66, 1, 0, all}, {66, 2, 0, all}, {66, 3, 0, 0}};
+        << "Tv 30, 3cd-4. 6 và 7b"
+        << QList<VerseRef> {{31, 3, 2, all}, {31, 4, 0, all}, {31, 6, 0, all}, {31, 7, 1, 1}};
+    QTest::newRow("nominal: a range ending in part a")
+        << "Tv 65, 1-3a" << QList<VerseRef> {{66, 1, 0, all}, {66, 2, 0, all}, {66, 3, 0, 0}};
     QTest::newRow("nominal: psalm chapters by the lectionary's name")
         << "Tv 113B, 1-2" << QList<VerseRef> {{115, 1, 0, all}, {115, 2, 0, all}};
     QTest::newRow("nominal: a new chapter after a semicolon")
-        << "Tv 41, 2-3; 42, 3. 4" << QList<VerseRef> {{42, 2, 0, all}, {42, 3, 0, all}, {43, 3, 0, all}, {43, 4, 0, all}};
+        << "Tv 41, 2-3; 42, 3. 4"
+        << QList<VerseRef> {{42, 2, 0, all}, {42, 3, 0, all}, {43, 3, 0, all}, {43, 4, 0, all}};
     QTest::newRow("nominal: across chapters, with an en dash")
         << "Cv 7, 59 – 8, 1a" << QList<VerseRef> {{7, 59, 0, all}, {7, 60, 0, all}, {8, 1, 0, 0}};
-    QTest::newRow("nominal: across chapters, compact") << "Ga 15, 27-16, 1"
-                                                       << QList<VerseRef> {{15, 27, 0, all}, {16, 1, 0, all}};
-    QTest::newRow("nominal: a book with a number") << "1 Pr 2, 20b-21"
-                                                   << QList<VerseRef> {{2, 20, 1, all}, {2, 21, 0, all}};
+    QTest::newRow("nominal: across chapters, compact")
+        << "Ga 15, 27-16, 1" << QList<VerseRef> {{15, 27, 0, all}, {16, 1, 0, all}};
+    QTest::newRow("nominal: a book with a number")
+        << "1 Pr 2, 20b-21" << QList<VerseRef> {{2, 20, 1, all}, {2, 21, 0, all}};
 }
 
 void TestScripture::parse()
@@ -238,23 +233,24 @@ void TestScripture::expandLine_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expanded");
 
-    QTest::newRow("nominal: formula, paragraphs and closing")
-        << "Khi ấy, {{Ga 1, 1-3}} Đó là lời Chúa."
-        << "Khi ấy, Một. Hai.\r\nBa bốn. Đó là lời Chúa.";
-    QTest::newRow("nominal: a paragraph mark on the first verse opens no empty line")
-        << "{{Ga 1, 3-4}}" << "Ba bốn. “Năm.”";
-    QTest::newRow("nominal: a stanza takes the parts it names") << "2) {{Ga 1, 3b. 4}}" << "2) bốn. “Năm.”";
+    QTest::newRow("nominal: formula, paragraphs and closing") << "Khi ấy, {{Ga 1, 1-3}} Đó là lời Chúa."
+                                                              << "Khi ấy, Một. Hai.\r\nBa bốn. Đó là lời Chúa.";
+    QTest::newRow("nominal: a paragraph mark on the first verse opens no empty line") << "{{Ga 1, 3-4}}"
+                                                                                      << "Ba bốn. “Năm.”";
+    QTest::newRow("nominal: a stanza takes the parts it names") << "2) {{Ga 1, 3b. 4}}"
+                                                                << "2) bốn. “Năm.”";
     QTest::newRow("nominal: a reading that stops inside a sentence ends it") << "{{Ga 1, 5}} Đó là lời Chúa."
                                                                              << "Sáu. Đó là lời Chúa.";
-    QTest::newRow("nominal: a reading that goes on from its formula")
-        << "Khi ấy, {{Ga 1, 4|lower}}" << "Khi ấy, “năm.”";
+    QTest::newRow("nominal: a reading that goes on from its formula") << "Khi ấy, {{Ga 1, 4|lower}}"
+                                                                      << "Khi ấy, “năm.”";
 }
 
 void TestScripture::expandLine()
 {
     QFETCH(QString, line);
     QFETCH(QString, expanded);
-    useVerses(QStringLiteral("john"), QStringLiteral("# test\n1:1 Một.\n1:2 Hai.\n1:3 ¶ Ba / bốn.\n1:4 “Năm.”\n1:5 Sáu,\n"));
+    useVerses(
+        QStringLiteral("john"), QStringLiteral("# test\n1:1 Một.\n1:2 Hai.\n1:3 ¶ Ba / bốn.\n1:4 “Năm.”\n1:5 Sáu,\n"));
     QString error;
     const std::optional<QString> result = Scripture::expandLine(line, &error);
     QVERIFY2(result, qPrintable(error));
@@ -266,9 +262,12 @@ void TestScripture::brokenReadingNamesDayReadingAndVerse_data()
     QTest::addColumn<QString>("reading");
     QTest::addColumn<QString>("says");
 
-    QTest::newRow("robustness: a verse the store lacks") << "{{Ga 1, 1-3}}" << "Ga 1,3";
-    QTest::newRow("robustness: a verse outside the chapter") << "{{Ga 1, 9}}" << "Ga 1,9";
-    QTest::newRow("robustness: a reference that does not parse") << "{{Ga một, 1}}" << "Ga một, 1";
+    QTest::newRow("robustness: a verse the store lacks") << "{{Ga 1, 1-3}}"
+                                                         << "Ga 1,3";
+    QTest::newRow("robustness: a verse outside the chapter") << "{{Ga 1, 9}}"
+                                                             << "Ga 1,9";
+    QTest::newRow("robustness: a reference that does not parse") << "{{Ga một, 1}}"
+                                                                 << "Ga một, 1";
 }
 
 void TestScripture::brokenReadingNamesDayReadingAndVerse()
@@ -303,11 +302,13 @@ void TestScripture::readingsMatchTheirLabels()
     int readings = 0;
     for (const Reading &reading : readingsOf(*stored)) {
         if (reading.labelReference.isEmpty()) {
-            QVERIFY2(reading.references.isEmpty(), qPrintable(reading.label + ": verses under a label without a reference"));
+            QVERIFY2(
+                reading.references.isEmpty(), qPrintable(reading.label + ": verses under a label without a reference"));
             continue;
         }
         ++readings;
-        QVERIFY2(!reading.references.isEmpty(), qPrintable(reading.label + ": the reading is not taken from the verses"));
+        QVERIFY2(
+            !reading.references.isEmpty(), qPrintable(reading.label + ": the reading is not taken from the verses"));
         const std::optional<Scripture::Reference> label = Scripture::parse(reading.labelReference, &error);
         QVERIFY2(label, qPrintable(error));
         QList<VerseRef> underIt;
@@ -325,15 +326,18 @@ void TestScripture::readingsMatchTheirLabels()
             expanded += *Scripture::expandLine(line) + crlf;
         qsizetype at = 0;
         for (const VerseRef &verse : label->verses) {
-            QString text = words(label->book, verse);
+            const std::optional<Scripture::Verse> stored = Scripture::verse(label->book, verse.chapter, verse.verse);
+            QVERIFY2(stored, qPrintable(reading.label + QStringLiteral(": verse %1 is not stored").arg(verse.verse)));
+            if (stored->omitted())
+                continue; // left out by the World English Bible
+            QString text = stored->words(verse);
             if (text.endsWith(QLatin1Char(',')) || text.endsWith(QLatin1Char(';')))
                 text.chop(1); // the last verse of a reading or stanza ends its sentence
-            const std::optional<Scripture::Verse> stored = Scripture::verse(label->book, verse.chapter, verse.verse);
-            if (stored && stored->parts.join(QString()).trimmed().isEmpty())
-                continue; // left out by the World English Bible
-            QVERIFY2(!text.isEmpty(), qPrintable(reading.label + QStringLiteral(": verse %1 is empty").arg(verse.verse)));
+            QVERIFY2(
+                !text.isEmpty(), qPrintable(reading.label + QStringLiteral(": verse %1 is empty").arg(verse.verse)));
             const qsizetype found = expanded.indexOf(text, at, Qt::CaseInsensitive);
-            QVERIFY2(found >= 0, qPrintable(reading.label + QStringLiteral(": verse %1 missing or out of order").arg(verse.verse)));
+            QVERIFY2(found >= 0,
+                qPrintable(reading.label + QStringLiteral(": verse %1 missing or out of order").arg(verse.verse)));
             QVERIFY2(expanded.indexOf(text, found + 1, Qt::CaseInsensitive) < 0 || text.size() < 12,
                 qPrintable(reading.label + QStringLiteral(": verse %1 shown twice").arg(verse.verse)));
             at = found + text.size();
@@ -401,8 +405,9 @@ void TestScripture::glossaryHoldsInTheVerses()
             const bool held = std::any_of(forms.cbegin(), forms.cend(), [&](const QString &form) {
                 return wholeWords(form, QRegularExpression::CaseInsensitiveOption).match(ours).hasMatch();
             });
-            QVERIFY2(held, qPrintable(QStringLiteral("%1 %2: \"%3\" is not rendered \"%4\"")
-                                          .arg(book, it.key(), english, forms.join(QStringLiteral("\" or \"")))));
+            QVERIFY2(held,
+                qPrintable(QStringLiteral("%1 %2: \"%3\" is not rendered \"%4\"")
+                               .arg(book, it.key(), english, forms.join(QStringLiteral("\" or \"")))));
         }
     }
 }
@@ -435,12 +440,11 @@ void TestScripture::latinVersesShowOnTheirDay_data()
     QTest::addColumn<int>("day");
     QTest::addColumn<QString>("latin");
     QTest::addColumn<QString>("ours");
-    QFile file(sourceFile(QStringLiteral("content/scripture/latin-verses.txt")));
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+    const QStringList lines = dataLines(sourceFile(QStringLiteral("content/scripture/latin-verses.txt")));
+    QVERIFY(!lines.isEmpty());
+    for (const QString &line : lines) {
         const QStringList fields = line.split(QStringLiteral(" | "));
-        if (line.startsWith(QLatin1Char('#')) || fields.size() != 3)
-            continue;
+        QVERIFY2(fields.size() == 3, qPrintable(line));
         QTest::addRow("day %s", qPrintable(fields.at(0))) << fields.at(0).toInt() << fields.at(1) << fields.at(2);
     }
 }

@@ -5,8 +5,8 @@
 
 #include "content/scripture.h"
 #include "content/texts.h"
-#include "platform/contentstore.h"
 #include "pages/pagecatalog.h"
+#include "platform/contentstore.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
