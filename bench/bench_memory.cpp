@@ -1,7 +1,9 @@
 // Memory over many open/close cycles, beside bare widgets going through the same
-// cycles: the resident memory after the first cycle and after the last, and the
-// growth between them. Each scenario and kind runs in a fresh process, the kinds
-// alternating. Offscreen by default; QT_QPA_PLATFORM=xcb measures under a display.
+// cycles: the resident memory after the first cycle, after a tenth of the cycles (by
+// then every page has been opened and the caches of glyphs and pictures are warm) and
+// after the last, with the growth over all cycles and over the cycles after the warm-up.
+// Each scenario and kind runs in a fresh process, the kinds alternating. Offscreen by
+// default; QT_QPA_PLATFORM=xcb measures under a display.
 //   bench_memory [runs] [cycles]
 // Scenarios: day 10 opened and closed; every page in turn, one a cycle; the book page
 // opened, its 32 buttons pressed one by one, and closed.
@@ -172,7 +174,8 @@ private:
     QFont m_font;
 };
 
-// The child: runs one scenario in one kind and prints the memory after the first and last cycle.
+// The child: runs one scenario in one kind and prints the memory after the first cycle,
+// after the warm-up and after the last cycle.
 int child(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -189,15 +192,20 @@ int child(int argc, char *argv[])
         cycler = std::make_unique<BareCycler>();
     cycler->cycle(scenario, 0);
     const double first = Bench::residentMB();
-    for (int i = 1; i < cycles; ++i)
+    const int warmUp = qMax(1, cycles / 10);
+    for (int i = 1; i < warmUp; ++i)
         cycler->cycle(scenario, i);
-    QTextStream(stdout) << first << ' ' << Bench::residentMB() << '\n';
+    const double warm = Bench::residentMB();
+    for (int i = warmUp; i < cycles; ++i)
+        cycler->cycle(scenario, i);
+    QTextStream(stdout) << first << ' ' << warm << ' ' << Bench::residentMB() << '\n';
     return 0;
 }
 
 struct Sample
 {
     double first = 0;
+    double warm = 0;
     double last = 0;
 };
 
@@ -209,9 +217,9 @@ Sample runChild(const QString &self, int scenario, const char *kind, int cycles)
         {QStringLiteral("--child"), QString::number(scenario), QString::fromLatin1(kind), QString::number(cycles)});
     process.waitForFinished(-1);
     const QList<QByteArray> fields = process.readAllStandardOutput().simplified().split(' ');
-    if (process.exitCode() != 0 || fields.size() != 2)
+    if (process.exitCode() != 0 || fields.size() != 3)
         qFatal("a %s run of scenario %d failed", kind, scenario);
-    return {fields.at(0).toDouble(), fields.at(1).toDouble()};
+    return {fields.at(0).toDouble(), fields.at(1).toDouble(), fields.at(2).toDouble()};
 }
 
 } // namespace
@@ -233,16 +241,18 @@ int main(int argc, char *argv[])
     QTextStream(stdout) << "platform " << qgetenv("QT_QPA_PLATFORM") << ", " << *runs << " runs of " << *cycles
                         << " cycles\n";
     for (int s = 0; s < int(scenarios.size()); ++s) {
-        std::vector<double> firstP, lastP, growP, firstB, lastB, growB;
+        std::vector<double> firstP, lastP, growP, warmGrowP, firstB, lastB, growB, warmGrowB;
         for (int r = 0; r < *runs; ++r) {
             const Sample bare = runChild(self, s, "bare", *cycles);
             const Sample program = runChild(self, s, "program", *cycles);
             firstB.push_back(bare.first);
             lastB.push_back(bare.last);
             growB.push_back(bare.last - bare.first);
+            warmGrowB.push_back(bare.last - bare.warm);
             firstP.push_back(program.first);
             lastP.push_back(program.last);
             growP.push_back(program.last - program.first);
+            warmGrowP.push_back(program.last - program.warm);
         }
         const QString title = QString::fromLatin1(scenarios[s].title);
         QTextStream(stdout) << title << "\n";
@@ -252,6 +262,9 @@ int main(int argc, char *argv[])
             Bench::spread(lastB));
         Bench::print(QStringLiteral("  growth over %1 cycles").arg(*cycles), QStringLiteral("MB"), Bench::spread(growP),
             Bench::spread(growB));
+        Bench::print(
+            QStringLiteral("  growth over the %1 cycles after the warm-up").arg(*cycles - qMax(1, *cycles / 10)),
+            QStringLiteral("MB"), Bench::spread(warmGrowP), Bench::spread(warmGrowB));
     }
     return 0;
 }
