@@ -42,6 +42,9 @@ struct Target
     QString text;
 };
 
+// The processor time of the last open, beside the elapsed time the functions return.
+double lastCpu = 0;
+
 bool isPaneViewport(QWidget *w)
 {
     auto *edit = qobject_cast<QPlainTextEdit *>(w->parentWidget());
@@ -61,12 +64,14 @@ public:
             return w->window()->objectName() == name && (hasPane ? isPaneViewport(w) : w->isWindow());
         });
         QElapsedTimer timer;
+        const double cpu = Bench::cpuMs();
         timer.start();
         QString error;
         if (!m_main.pages().showPage(name, &error))
             qFatal("cannot open %s: %s", qPrintable(name), qPrintable(error));
         watch.wait();
         const double ms = timer.nsecsElapsed() / 1e6;
+        lastCpu = Bench::cpuMs() - cpu;
         if (target) {
             const Page *page = m_main.pages().page(name);
             target->name = name;
@@ -87,6 +92,7 @@ public:
     static double openBare(const Target &t, bool paneAlone)
     {
         QElapsedTimer timer;
+        const double cpu = Bench::cpuMs();
         timer.start();
         std::unique_ptr<QWidget> window;
         QPlainTextEdit *edit = nullptr;
@@ -112,6 +118,7 @@ public:
         window->show();
         watch.wait();
         const double ms = timer.nsecsElapsed() / 1e6;
+        lastCpu = Bench::cpuMs() - cpu;
         window->close();
         window.reset();
         Bench::flushDeletes();
@@ -170,21 +177,27 @@ int main(int argc, char *argv[])
     const int day = largestDay();
     const QString dayName = PageCatalog::dayPageName(day);
     const Target &dayTarget = targets[names.indexOf(dayName)];
-    std::vector<double> dayProgram, dayBare;
+    std::vector<double> dayProgram, dayBare, dayProgramCpu, dayBareCpu;
     for (int i = 0; i < *runs; ++i) {
         dayBare.push_back(Opener::openBare(dayTarget, true));
+        dayBareCpu.push_back(lastCpu);
         dayProgram.push_back(bench.openPage(dayName, true));
+        dayProgramCpu.push_back(lastCpu);
     }
 
-    std::vector<double> roundProgram, roundBare;
+    std::vector<double> roundProgram, roundBare, roundProgramCpu, roundBareCpu;
     for (int r = 0; r < *runs; ++r) {
-        double program = 0, bare = 0;
+        double program = 0, bare = 0, programCpu = 0, bareCpu = 0;
         for (const Target &t : targets) {
             bare += Opener::openBare(t, false);
+            bareCpu += lastCpu;
             program += bench.openPage(t.name, t.hasPane);
+            programCpu += lastCpu;
         }
         roundProgram.push_back(program);
         roundBare.push_back(bare);
+        roundProgramCpu.push_back(programCpu);
+        roundBareCpu.push_back(bareCpu);
     }
 
     const double firstSumProgram = std::accumulate(firstProgram.begin(), firstProgram.end(), 0.0);
@@ -194,11 +207,15 @@ int main(int argc, char *argv[])
                      .arg(dayTarget.text.size())
                      .arg(*runs),
         QStringLiteral("ms"), Bench::spread(dayProgram), Bench::spread(dayBare));
+    Bench::print(QStringLiteral("  processor time of those opens"), QStringLiteral("ms"), Bench::spread(dayProgramCpu),
+        Bench::spread(dayBareCpu));
     Bench::print(QStringLiteral("each of the %1 pages once, first open, spread over pages").arg(names.size()),
         QStringLiteral("ms"), Bench::spread(firstProgram), Bench::spread(firstBare));
     Bench::print(QStringLiteral("each of the %1 pages once, first open, sum").arg(names.size()), QStringLiteral("ms"),
         {firstSumProgram, firstSumProgram, firstSumProgram}, {firstSumBare, firstSumBare, firstSumBare});
     Bench::print(QStringLiteral("all %1 pages in turn, %2 rounds, per round").arg(names.size()).arg(*runs),
         QStringLiteral("ms"), Bench::spread(roundProgram), Bench::spread(roundBare));
+    Bench::print(QStringLiteral("  processor time of those rounds"), QStringLiteral("ms"),
+        Bench::spread(roundProgramCpu), Bench::spread(roundBareCpu));
     return 0;
 }

@@ -62,15 +62,22 @@ int child(int argc, char *argv[], bool main)
     return 0;
 }
 
-double timeStart(const QString &self, const char *kind)
+struct Start
+{
+    double elapsed = 0;
+    double cpu = 0;
+};
+
+Start timeStart(const QString &self, const char *kind)
 {
     QElapsedTimer timer;
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double cpuBefore = Bench::childrenCpuMs();
     timer.start();
     process.start(self, {QStringLiteral("--child"), QString::fromLatin1(kind)});
     process.waitForFinished(-1);
-    return timer.nsecsElapsed() / 1e6;
+    return {timer.nsecsElapsed() / 1e6, Bench::childrenCpuMs() - cpuBefore};
 }
 
 } // namespace
@@ -90,12 +97,18 @@ int main(int argc, char *argv[])
     const QString self = QCoreApplication::applicationFilePath();
     timeStart(self, "bare"); // warm the disk cache for both
     timeStart(self, "main");
-    std::vector<double> mainRuns, bareRuns;
+    std::vector<double> mainRuns, bareRuns, mainCpu, bareCpu;
     for (int i = 0; i < *runs; ++i) {
-        bareRuns.push_back(timeStart(self, "bare"));
-        mainRuns.push_back(timeStart(self, "main"));
+        const Start bare = timeStart(self, "bare");
+        const Start main = timeStart(self, "main");
+        bareRuns.push_back(bare.elapsed);
+        bareCpu.push_back(bare.cpu);
+        mainRuns.push_back(main.elapsed);
+        mainCpu.push_back(main.cpu);
     }
     Bench::print(QStringLiteral("start-up to first frame, %1 starts each").arg(*runs), QStringLiteral("ms"),
         Bench::spread(mainRuns), Bench::spread(bareRuns));
+    Bench::print(QStringLiteral("  processor time of those starts"), QStringLiteral("ms"), Bench::spread(mainCpu),
+        Bench::spread(bareCpu));
     return 0;
 }

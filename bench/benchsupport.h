@@ -59,6 +59,15 @@ private:
 /** Deletes the widgets closed so far, as the event loop would after a close. */
 void flushDeletes();
 
+/**
+ * Milliseconds of processor time this process (all its threads) has used; beside the
+ * elapsed time it shows the work alone, when other programs share the processors.
+ */
+double cpuMs();
+
+/** Milliseconds of processor time used by the child processes waited for so far. */
+double childrenCpuMs();
+
 /** Resident memory of this process in MB. */
 double residentMB();
 
