@@ -30,9 +30,9 @@ QStringList reportedPaths();
 /** Test seam: read \a path from \a file instead of the compiled-in resource. */
 void redirect(const QString &path, const QString &file);
 void clearRedirects();
+void clearReports();
 
 /** Changes whenever a redirect does: what was made from stored texts before may read otherwise now. */
 quint64 generation();
-void clearReports();
 
 } // namespace ContentStore
