@@ -1,10 +1,11 @@
 // Start-up to the main window shown, beside a bare window of the same size that
 // paints the same picture: the floor any start-up of this window can reach.
-// Each start is a fresh process, timed from launch until its window has painted
-// its first frame and the process has ended.
+// Each start is a fresh process, the two kinds alternating, timed from launch until
+// its window has painted its first frame and the process has ended.
 //   bench_startup [runs]
 
 #include "app/frmthang5.h"
+#include "benchsupport.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
 
@@ -12,12 +13,13 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QProcess>
-#include <QTextStream>
 
-#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
+
+const char *const usageLine = "bench_startup [runs: 1 to 1000, default 15]";
 
 class BareWindow : public QWidget
 {
@@ -60,44 +62,53 @@ int child(int argc, char *argv[], bool main)
     return 0;
 }
 
-double median(std::vector<double> v)
+struct Start
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+    double elapsed = 0;
+    double cpu = 0;
+};
 
-double timeStart(const QString &self, const char *kind)
+Start timeStart(const QString &self, const char *kind)
 {
     QElapsedTimer timer;
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double cpuBefore = Bench::childrenCpuMs();
     timer.start();
     process.start(self, {QStringLiteral("--child"), QString::fromLatin1(kind)});
     process.waitForFinished(-1);
-    return timer.nsecsElapsed() / 1e6;
+    return {timer.nsecsElapsed() / 1e6, Bench::childrenCpuMs() - cpuBefore};
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 2 && qstrcmp(argv[1], "--child") == 0)
+    Bench::choosePlatform();
+    if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
         return child(argc, argv, qstrcmp(argv[2], "main") == 0);
+    if (argc > 2)
+        return Bench::usage(usageLine);
+    const std::optional<int> runs = argc > 1 ? Bench::parseCount(argv[1], 1000) : 15;
+    if (!runs)
+        return Bench::usage(usageLine);
 
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 15;
     const QString self = QCoreApplication::applicationFilePath();
     timeStart(self, "bare"); // warm the disk cache for both
     timeStart(self, "main");
-    std::vector<double> mainRuns, bareRuns;
-    for (int i = 0; i < runs; ++i) {
-        bareRuns.push_back(timeStart(self, "bare"));
-        mainRuns.push_back(timeStart(self, "main"));
+    std::vector<double> mainRuns, bareRuns, mainCpu, bareCpu;
+    for (int i = 0; i < *runs; ++i) {
+        const Start bare = timeStart(self, "bare");
+        const Start main = timeStart(self, "main");
+        bareRuns.push_back(bare.elapsed);
+        bareCpu.push_back(bare.cpu);
+        mainRuns.push_back(main.elapsed);
+        mainCpu.push_back(main.cpu);
     }
-    const double m = median(mainRuns), b = median(bareRuns);
-    QTextStream(stdout) << "start-up to first frame, median of " << runs << " starts: main window " << m
-                        << " ms, bare window " << b << " ms, ratio " << m / b << "\n";
+    Bench::print(QStringLiteral("start-up to first frame, %1 starts each").arg(*runs), QStringLiteral("ms"),
+        Bench::spread(mainRuns), Bench::spread(bareRuns));
+    Bench::print(QStringLiteral("  processor time of those starts"), QStringLiteral("ms"), Bench::spread(mainCpu),
+        Bench::spread(bareCpu));
     return 0;
 }

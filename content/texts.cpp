@@ -4,7 +4,7 @@
 #include "platform/contentstore.h"
 
 #include <QCoreApplication>
-
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -125,6 +125,15 @@ std::optional<QString> withScriptureExpanded(const QString &text, int day, QStri
 
 std::optional<QString> day(int day, QString *error)
 {
+    // A day text is put together once and kept, until a redirect may change its parts.
+    static QHash<int, QString> assembled;
+    static quint64 generation = ContentStore::generation();
+    if (generation != ContentStore::generation()) {
+        assembled.clear();
+        generation = ContentStore::generation();
+    }
+    if (const auto it = assembled.constFind(day); it != assembled.constEnd())
+        return *it;
     auto missing = [error](const QString &path) -> std::optional<QString> {
         if (error)
             *error = path;
@@ -144,7 +153,7 @@ std::optional<QString> day(int day, QString *error)
     const std::optional<QString> whole = withScriptureExpanded(*included, day, error);
     if (!whole)
         return std::nullopt;
-    return *whole + devotionSectionTitle + devotionAsDaySection(*devotion);
+    return *assembled.insert(day, *whole + devotionSectionTitle + devotionAsDaySection(*devotion));
 }
 
 } // namespace Texts

@@ -8,7 +8,7 @@
 #include "platform/twips.h"
 #include "platform/unitextbox.h"
 
-#include <QPushButton>
+#include <QApplication>
 
 namespace {
 
@@ -44,19 +44,28 @@ QString buttonCaption(int index)
 
 } // namespace
 
+DayButton::DayButton(const QString &text, QWidget *parent)
+    : QPushButton(text, parent)
+{
+    static const bool classPaletteSet = [this] {
+        QPalette face = palette();
+        face.setColor(QPalette::Button, Colors::fromBgr(lightGreen));
+        face.setResolveMask(0); // taken as it is, not as changes to the page's palette
+        QApplication::setPalette(face, "DayButton");
+        return true;
+    }();
+    Q_UNUSED(classPaletteSet);
+}
+
 BookPage::BookPage(const PageDefinition &definition, QWidget *owner)
     : Page(definition, owner)
 {
-    QPalette face = palette();
-    face.setColor(QPalette::Button, Colors::fromBgr(lightGreen));
-
     for (int i = 0; i < buttonCount; ++i) {
-        auto *button = new QPushButton(buttonCaption(i), this);
+        auto *button = new DayButton(buttonCaption(i), this);
         button->setObjectName(QStringLiteral("CmdLenh"));
         button->setProperty("index", i);
         button->setGeometry(buttonRect(i));
         button->setFont(Fonts::make({"Arial", 9.75}));
-        button->setPalette(face);
         button->setCursor(Pointers::cursor(Pointer::Hand));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { chooseButton(i); });

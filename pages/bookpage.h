@@ -2,10 +2,21 @@
 
 #include "page.h"
 
+#include <QPushButton>
 #include <QStringList>
 
-class QPushButton;
 class UniTextBox;
+
+// A day button of the book: light green. Its face comes from the class palette, one
+// palette for every button and every opening of the page, because the style caches
+// button pixmaps by palette and a palette given to each button would be a copy of its own.
+class DayButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    DayButton(const QString &text, QWidget *parent);
+};
 
 // The Marian-month book: a picture, 32 day buttons and the reading pane. The page
 // carries all its texts from the start; a button only chooses which one is read.

@@ -29,6 +29,29 @@ QString resolve(const QString &path)
     return redirects().value(path, path);
 }
 
+// What has been read, kept for the whole run: a page opened again shows the same text
+// and icon without reading and decoding them anew. A redirect changes what a path
+// reads, so it empties the cache.
+struct Cache
+{
+    QHash<QString, QString> texts;
+    QHash<QString, QIcon> icons;
+    quint64 generation = 0;
+};
+
+Cache &cache()
+{
+    static Cache kept;
+    return kept;
+}
+
+void forgetReads()
+{
+    cache().texts.clear();
+    cache().icons.clear();
+    ++cache().generation;
+}
+
 } // namespace
 
 void reportMissing(const QString &path, const QString &what)
@@ -47,11 +70,18 @@ QStringList reportedPaths()
 void redirect(const QString &path, const QString &file)
 {
     redirects().insert(path, file);
+    forgetReads();
 }
 
 void clearRedirects()
 {
     redirects().clear();
+    forgetReads();
+}
+
+quint64 generation()
+{
+    return cache().generation;
 }
 
 void clearReports()
@@ -61,6 +91,8 @@ void clearReports()
 
 std::optional<QString> text(const QString &path)
 {
+    if (const auto it = cache().texts.constFind(path); it != cache().texts.constEnd())
+        return *it;
     QFile file(resolve(path));
     if (!file.open(QIODevice::ReadOnly)) {
         reportMissing(path, QStringLiteral("text"));
@@ -74,6 +106,7 @@ std::optional<QString> text(const QString &path)
     }
     result.remove(QLatin1Char('\r'));
     result.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    cache().texts.insert(path, result);
     return result;
 }
 
@@ -90,6 +123,8 @@ QPixmap pixmap(const QString &path)
 
 QIcon icon(const QString &path)
 {
+    if (const auto it = cache().icons.constFind(path); it != cache().icons.constEnd())
+        return *it;
     QImageReader reader(resolve(path));
     QIcon result;
     const int count = qMax(1, reader.imageCount());
@@ -102,6 +137,8 @@ QIcon icon(const QString &path)
     }
     if (result.isNull())
         reportMissing(path, QStringLiteral("icon"));
+    else
+        cache().icons.insert(path, result);
     return result;
 }
 

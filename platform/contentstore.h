@@ -12,13 +12,13 @@
 // "vesperon.content") and the caller goes on without it.
 namespace ContentStore {
 
-/** A stored text, UTF-8 with LF in the resource, handed out with CR LF line breaks. */
+/** A stored text, UTF-8 with LF in the resource, handed out with CR LF line breaks; read once. */
 std::optional<QString> text(const QString &path);
 
 /** A picture at its natural size; a null pixmap when it cannot be read. */
 QPixmap pixmap(const QString &path);
 
-/** An icon with every image the file holds; a null icon when it cannot be read. */
+/** An icon with every image the file holds, decoded once; a null icon when it cannot be read. */
 QIcon icon(const QString &path);
 
 /** Reports a missing or broken resource, once per path for the whole run. */
@@ -31,5 +31,8 @@ QStringList reportedPaths();
 void redirect(const QString &path, const QString &file);
 void clearRedirects();
 void clearReports();
+
+/** Changes whenever a redirect does: what was made from stored texts before may read otherwise now. */
+quint64 generation();
 
 } // namespace ContentStore

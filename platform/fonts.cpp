@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QResource>
 #include <QSet>
 
 #include <array>
@@ -16,7 +17,7 @@ namespace {
 // Tahoma clone lacks Vietnamese letters, so the narrow DejaVu Sans Condensed stands
 // in; MS Sans Serif is drawn as its scalable successor is, with Arial's metrics.
 // Each face is registered when a window first asks for it: parsing a font file
-// costs a few milliseconds, and the main window needs only one face.
+// costs a few milliseconds, and the main window needs only a few faces.
 struct Mapping
 {
     const char *classic;
@@ -47,17 +48,26 @@ const Mapping *mappingFor(const QString &face)
     return nullptr;
 }
 
-void ensureRegistered(const Mapping &m)
+// Registers one face file the first time a font asks for it, so that only the faces
+// some window uses are registered at all. The resource compiler stores the fonts
+// uncompressed in the program: the font database reads them where they lie rather
+// than from copies (a compressed one would be read from its path, unpacked).
+void ensureRegistered(const char *file)
 {
     static QSet<QString> registered;
-    for (const char *file : m.files) {
-        const QString path = QString::fromLatin1(file);
-        if (registered.contains(path))
-            continue;
-        registered.insert(path);
-        if (QFontDatabase::addApplicationFont(path) < 0)
-            ContentStore::reportMissing(path, QStringLiteral("font"));
-    }
+    const QString path = QString::fromLatin1(file);
+    if (registered.contains(path))
+        return;
+    registered.insert(path);
+    const QResource resource(path);
+    int id = -1;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        id = QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()));
+    else
+        id = QFontDatabase::addApplicationFont(path);
+    if (id < 0)
+        ContentStore::reportMissing(path, QStringLiteral("font"));
 }
 
 } // namespace
@@ -83,7 +93,7 @@ QFont make(const Spec &spec)
 {
     const QString face = QString::fromLatin1(spec.face);
     if (const Mapping *m = mappingFor(face))
-        ensureRegistered(*m);
+        ensureRegistered(m->files[spec.bold ? 1 : 0]);
     QFont font(substituteFor(face));
     font.setPointSizeF(spec.points);
     font.setBold(spec.bold);

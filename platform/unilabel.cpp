@@ -4,7 +4,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 #include <QtMath>
 
 #include <limits>
@@ -14,6 +13,13 @@ namespace {
 constexpr int borderMargin = 1;
 // How much narrower than its natural width a line may be drawn to fit its label.
 constexpr qreal maxSqueeze = 0.9;
+
+// Draws a laid-out line with the start of its baseline at \a baselineStart.
+void drawLine(QPainter &p, const QTextLine &line, const QPointF &baselineStart)
+{
+    line.draw(&p, baselineStart - QPointF(line.x(), line.y() + line.ascent()));
+}
+
 } // namespace
 
 UniLabel::UniLabel(QWidget *parent)
@@ -24,7 +30,7 @@ UniLabel::UniLabel(QWidget *parent)
 void UniLabel::setCaption(const QString &caption)
 {
     m_caption = caption;
-    m_lines.reset();
+    forgetLayout();
     if (m_autoSize)
         fitToCaption();
     update();
@@ -33,7 +39,7 @@ void UniLabel::setCaption(const QString &caption)
 void UniLabel::setFontSpec(const Fonts::Spec &spec)
 {
     setFont(Fonts::make(spec));
-    m_lines.reset();
+    forgetLayout();
     if (m_autoSize)
         fitToCaption();
 }
@@ -84,7 +90,7 @@ void UniLabel::setMousePointer(Pointer pointer)
 void UniLabel::setWordWrap(bool on)
 {
     m_wordWrap = on;
-    m_lines.reset();
+    forgetLayout();
     update();
 }
 
@@ -120,34 +126,46 @@ int UniLabel::textFlags() const
     }
 }
 
-QList<UniLabel::Line> UniLabel::layoutCaption(qreal width) const
+void UniLabel::forgetLayout()
 {
+    m_layout.reset();
+    m_layoutWidth = -1;
+}
+
+const UniLabel::Layout &UniLabel::laidOut(qreal width) const
+{
+    if (m_layout && (!m_wordWrap || m_layoutWidth == width))
+        return *m_layout;
     // Lines follow each other at the font's height, without extra leading, as the
     // captions were laid out; each CR LF starts a new line.
-    QList<Line> lines;
+    Layout laid;
     const QFontMetricsF fm(font());
     qreal y = 0;
     for (const QString &paragraph : displayText().split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font());
+        auto layout = std::make_unique<QTextLayout>(paragraph, font());
         QTextOption option;
         option.setWrapMode(m_wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true); // keep the shaped glyphs for painting
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(width);
-            lines.append({paragraph.mid(line.textStart(), line.textLength()), y, line.naturalTextWidth()});
+            laid.lines.append({line, y, line.naturalTextWidth()});
             y += fm.height();
         }
-        layout.endLayout();
-        if (paragraph.isEmpty() && lines.isEmpty())
+        layout->endLayout();
+        if (paragraph.isEmpty() && laid.lines.isEmpty())
             y += fm.height();
+        laid.paragraphs.push_back(std::move(layout));
     }
-    return lines;
+    m_layout = std::move(laid);
+    m_layoutWidth = width;
+    return *m_layout;
 }
 
 QSize UniLabel::captionSize() const
 {
-    const QList<Line> lines = layoutCaption(std::numeric_limits<int>::max() / 4);
+    const QList<Line> &lines = laidOut(std::numeric_limits<int>::max() / 4).lines;
     qreal width = 0;
     for (const Line &l : lines)
         width = qMax(width, l.width);
@@ -178,11 +196,7 @@ void UniLabel::paintEvent(QPaintEvent *)
         area.adjust(borderMargin + 1, borderMargin + 1, -borderMargin - 1, -borderMargin - 1);
     }
     p.setPen(Colors::fromBgr(m_foreColor));
-    if (!m_lines || m_linesWidth != area.width()) {
-        m_lines = layoutCaption(area.width());
-        m_linesWidth = area.width();
-    }
-    const QList<Line> &lines = *m_lines;
+    const QList<Line> &lines = laidOut(area.width()).lines;
     const QFontMetricsF fm(font());
     const qreal blockHeight = lines.isEmpty() ? 0 : lines.last().top + fm.height();
     const int flags = textFlags();
@@ -197,15 +211,23 @@ void UniLabel::paintEvent(QPaintEvent *)
             p.save();
             p.translate(area.left(), baseline);
             p.scale(area.width() / line.width, 1.0);
-            p.drawText(QPointF(0, 0), line.text);
+            drawLine(p, line.line, QPointF(0, 0));
             p.restore();
             continue;
         }
         qreal left = area.left();
         if (flags & Qt::AlignHCenter)
             left += (area.width() - line.width) / 2;
-        p.drawText(QPointF(left, baseline), line.text);
+        drawLine(p, line.line, QPointF(left, baseline));
     }
+}
+
+void UniLabel::changeEvent(QEvent *event)
+{
+    // A font given by any way but setFontSpec still shapes the caption anew.
+    if (event->type() == QEvent::FontChange)
+        forgetLayout();
+    QWidget::changeEvent(event);
 }
 
 void UniLabel::mousePressEvent(QMouseEvent *event)

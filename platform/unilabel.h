@@ -3,9 +3,13 @@
 #include "fonts.h"
 #include "pointers.h"
 
+#include <QTextLayout>
 #include <QWidget>
 
+#include <memory>
+
 #include <optional>
+#include <vector>
 
 // A label for Unicode text: a caption of one or more lines (CR LF between them,
 // leading blanks kept), in its own font and colours, over a filled or transparent
@@ -56,20 +60,28 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     struct Line
     {
-        QString text;
+        QTextLine line;
         qreal top;
         qreal width;
     };
-    QList<Line> layoutCaption(qreal width) const;
+    // The caption shaped and broken into lines once; painting draws these lines as they are.
+    struct Layout
+    {
+        std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+        QList<Line> lines;
+    };
+    const Layout &laidOut(qreal width) const;
     int textFlags() const;
     QString displayText() const;
     void fitToCaption();
+    void forgetLayout();
 
     QString m_caption;
     quint32 m_foreColor = 0;
@@ -81,7 +93,8 @@ private:
     bool m_pressed = false;
     bool m_wordWrap = false;
     QSize m_storedSize;
-    // The caption laid out for the width it was last drawn at.
-    mutable std::optional<QList<Line>> m_lines;
-    mutable int m_linesWidth = -1;
+    // The caption laid out: without word wrap it does not depend on the width, so the
+    // layout that sized the label is the one it paints; with word wrap, for the last width.
+    mutable std::optional<Layout> m_layout;
+    mutable qreal m_layoutWidth = -1;
 };

@@ -2,7 +2,24 @@
 
 #include "colors.h"
 
+#include <QApplication>
 #include <QScrollBar>
+
+namespace {
+
+constexpr quint32 usualFore = 0x000000;
+constexpr quint32 usualBack = Colors::windowBackground;
+
+QPalette withColors(QPalette pal, quint32 foreBgr, quint32 backBgr)
+{
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Text, Colors::fromBgr(foreBgr));
+        pal.setColor(group, QPalette::Base, Colors::fromBgr(backBgr));
+    }
+    return pal;
+}
+
+} // namespace
 
 UniTextBox::UniTextBox(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -46,12 +63,20 @@ void UniTextBox::setFontSpec(const Fonts::Spec &spec)
 
 void UniTextBox::setColors(quint32 foreBgr, quint32 backBgr)
 {
-    QPalette pal = palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Text, Colors::fromBgr(foreBgr));
-        pal.setColor(group, QPalette::Base, Colors::fromBgr(backBgr));
-    }
-    setPalette(pal);
+    // The style caches scroll-bar pixmaps by palette, and a palette given to a widget
+    // becomes a copy of its own, with its scroll bars' copies under it: each open would
+    // add cache entries that are never used again. Panes in the usual colours take them
+    // from the class palette instead, one palette shared by all of them for the whole run.
+    static const bool classPaletteSet = [this] {
+        QPalette usual = withColors(palette(), usualFore, usualBack);
+        usual.setResolveMask(0); // taken as it is, not as changes to the window's palette
+        QApplication::setPalette(usual, "UniTextBox");
+        return true;
+    }();
+    Q_UNUSED(classPaletteSet);
+    if (foreBgr == usualFore && backBgr == usualBack && !testAttribute(Qt::WA_SetPalette))
+        return;
+    setPalette(withColors(palette(), foreBgr, backBgr));
 }
 
 void UniTextBox::setLocked(bool locked)

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,6 +40,7 @@ private slots:
     void bookButtonsGridAndKeyboardOrder();
     void bookReopenedWhileOpenKeepsItsText();
     void bookReopenedAfterCloseGreetsAgain();
+    void bookReopenedSharesItsPalettes();
 
 private:
     Page *show(const QString &name) { return TestSupport::showPage(m_window, name); }
@@ -226,6 +228,27 @@ void TestBookAndHelp::bookReopenedAfterCloseGreetsAgain()
     auto *again = qobject_cast<BookPage *>(show(QStringLiteral("FrmSachThangDucBa")));
     QCOMPARE(m_recorder->boxes.size(), 1);
     QCOMPARE(again->findChild<UniTextBox *>(QStringLiteral("UniTextBox1"))->text(), *Texts::book(0));
+}
+
+// The style caches button and scroll-bar pixmaps by palette: a page that brought new
+// palettes on every opening would grow the program's memory with each one.
+void TestBookAndHelp::bookReopenedSharesItsPalettes()
+{
+    auto keys = [this] {
+        auto *book = show(QStringLiteral("FrmSachThangDucBa"));
+        QSet<qint64> buttons;
+        for (QPushButton *b : book->findChildren<QPushButton *>(QStringLiteral("CmdLenh")))
+            buttons.insert(b->palette().cacheKey());
+        auto *pane = book->findChild<UniTextBox *>(QStringLiteral("UniTextBox1"));
+        const QList<qint64> result {buttons.size() == 1 ? *buttons.begin() : -1, pane->palette().cacheKey(),
+            pane->verticalScrollBar()->palette().cacheKey()};
+        book->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return result;
+    };
+    const QList<qint64> first = keys();
+    QVERIFY2(first.first() != -1, "all day buttons share one palette");
+    QCOMPARE(keys(), first);
 }
 
 QTEST_MAIN(TestBookAndHelp)
