@@ -2,6 +2,7 @@
 
 #include "dayactions.h"
 #include "mainwindowlayout.h"
+#include "mainwindowspeech.h"
 #include "pages/pagemanager.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
@@ -38,6 +39,7 @@ FrmThang5::FrmThang5(QWidget *parent)
     setFixedSize(Twips::size(MainWindowLayout::clientWidth, MainWindowLayout::clientHeight));
     setWindowIcon(ContentStore::icon(QString::fromLatin1(MainWindowLayout::icon)));
     setCursor(Pointers::cursor(Pointer::Rose));
+    Accessibility::apply(this, MainWindowSpeech::window());
     m_background = ContentStore::pixmap(QString::fromLatin1(MainWindowLayout::backPicture));
     buildControls();
     load();
@@ -70,12 +72,14 @@ void FrmThang5::buildControls()
         label->setAutoSize(d.autoSize);
         label->place(Twips::rect(d.left, d.top, d.width, d.height));
         label->setMousePointer(d.pointer);
+        Accessibility::apply(label, MainWindowSpeech::label(d, label->caption()));
         switch (d.role) {
         case LabelRole::DayNumber:
             connect(label, &UniLabel::clicked, this, [this, day = d.day] { runDay(day); });
             break;
         case LabelRole::Today:
             m_todayLabel = label;
+            m_todayDef = &d;
             connect(label, &UniLabel::clicked, this, &FrmThang5::runToday);
             break;
         case LabelRole::Command:
@@ -83,6 +87,9 @@ void FrmThang5::buildControls()
                 label, &UniLabel::clicked, this, [this, name = QString::fromLatin1(d.name)] { runSideCommand(name); });
             break;
         case LabelRole::Decoration:
+        case LabelRole::Weekday:
+        case LabelRole::LunarDate:
+        case LabelRole::Caption:
             break;
         }
     }
@@ -95,6 +102,7 @@ void FrmThang5::load()
     winId();
     const QDate today = Clock::today();
     m_todayLabel->setCaption(Today::text(today));
+    Accessibility::apply(m_todayLabel, MainWindowSpeech::label(*m_todayDef, m_todayLabel->caption()));
     m_todayKey = Today::key(today);
     if (const DayAction *action = DayActions::find(DayActions::startupTable(), Today::matchingDay(m_todayKey)))
         DayActions::run(*action, *m_pages, this);

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "mainwindowlayout.h"
+
 class PageManager;
 class UniLabel;
 
@@ -43,5 +45,6 @@ private:
     PageManager *m_pages = nullptr;
     QPixmap m_background;
     UniLabel *m_todayLabel = nullptr;
+    const MainWindowLayout::LabelDef *m_todayDef = nullptr;
     QString m_todayKey;
 };

@@ -19,6 +19,32 @@ inline constexpr const char *caption = Application::title;
 inline constexpr const char *backPicture = ":/content/images/main-background.jpg";
 inline constexpr const char *icon = ":/content/images/main-icon.ico";
 
+// The month grid: seven columns from Sunday, five rows of weeks; 1 May is a Thursday.
+inline constexpr int gridLeft = 120;
+inline constexpr int gridTop = 1200;
+inline constexpr int cellWidth = 2160;
+inline constexpr int cellHeight = 1560;
+inline constexpr int gridColumns = 7;
+inline constexpr int gridRows = 5;
+inline constexpr int firstDayColumn = 4;
+inline constexpr int daysInMonth = 31;
+inline constexpr int year = 2014;
+inline constexpr int month = 5;
+
+// What screen readers say for the window and for the labels that are neither days nor
+// commands (those are named from their day and from the side panel's table).
+inline constexpr const char *spokenTitle = "Vesperon: lịch Công giáo tháng 5 năm 2014";
+inline constexpr const char *spokenDescription
+    = "Lịch tháng 5 năm 2014 trên tranh tượng Đức Mẹ đội nón lá, Trái Tim Vô Nhiễm trên ngực, đứng trên bệ; "
+      "bầu trời, hàng cây và cánh đồng lúa ở bên phải. Mỗi ngày ghi ngày âm lịch và tên các lễ, các thánh; "
+      "bấm vào số ngày để mở các trang của ngày ấy.";
+inline constexpr const char *monthTitleDescription = "Tháng đang xem";
+inline constexpr const char *todayDescription
+    = "Hiện cách liên hệ và lời cảm ơn của tác giả, rồi mở các trang của hôm nay khi hôm nay là một ngày tháng 5.";
+
+/** The day of May whose cell holds the point (twips); 0 outside the days of the grid. */
+int dayAt(int x, int y);
+
 // Index of a control that is not a member of a control array.
 inline constexpr int noIndex = -1;
 // A label with no back colour lets the picture, boxes and lines show through.
@@ -43,7 +69,16 @@ struct BoxDef
 
 enum class LabelKind { Plain, Unicode };
 
-enum class LabelRole { Decoration, DayNumber, Today, Command };
+// What a label is on the window; the screen reader's names follow from it.
+enum class LabelRole {
+    Decoration, // the month title
+    Weekday, // a weekday name above the grid, Sunday to Saturday
+    DayNumber, // clicked to open its day
+    LunarDate, // the lunar date in a day's cell: "3/4" on a lunar month's first day in view, else "4"
+    Caption, // a Sunday, feast or saint caption in a day's cell
+    Today,
+    Command, // a side-panel command
+};
 
 struct LabelDef
 {

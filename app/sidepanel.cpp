@@ -23,18 +23,18 @@ constexpr std::array<Step, 1> catechism {{showPage("FrmGiaoLy")}};
 constexpr std::array<Step, 2> familyYear {{showPage("FrmNamPhucAmHoaDoiSongGiaDinh"), showPage("FrmHelp")}};
 
 constexpr std::array<SideCommand, 12> table {{
-    {"Music1", music1},
-    {"Music2", music2},
-    {"UniLabel12", music3},
-    {"Update", update},
-    {"Kelderin", author},
-    {"UniLabel9", help},
-    {"UniLabel2", title},
-    {"UniLabel4", monthOfMary},
-    {"UniLabel6", intentions},
-    {"UniLabel5", book},
-    {"UniLabel11", catechism},
-    {"UniLabel10", familyYear},
+    {"Music1", "Nhạc 1: thánh ca Đức Mẹ Fatima", music1},
+    {"Music2", "Nhạc 2: thánh ca dâng hoa 2009", music2},
+    {"UniLabel12", "Nhạc 3: thánh ca dâng hoa, tập 3", music3},
+    {"Update", "Cập nhật Vesperon", update},
+    {"Kelderin", "Kelderin: trang của tác giả", author},
+    {"UniLabel9", "Giúp đỡ và liên hệ", help},
+    {"UniLabel2", "Vesperon: lời chào của tác giả", title},
+    {"UniLabel4", "Tháng 5, Tháng Hoa kính Đức Mẹ", monthOfMary},
+    {"UniLabel6", "Ý cầu nguyện của Đức Giáo Hoàng", intentions},
+    {"UniLabel5", "Sách Tháng Đức Bà", book},
+    {"UniLabel11", "Giáo lý tháng 5", catechism},
+    {"UniLabel10", "Tân Phúc-Âm-Hóa Gia Đình", familyYear},
 }};
 
 } // namespace

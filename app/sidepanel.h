@@ -9,6 +9,7 @@
 struct SideCommand
 {
     const char *control; // the label's name on the main window
+    const char *spokenName; // what screen readers call it, in Vietnamese
     std::span<const Step> steps;
 };
 

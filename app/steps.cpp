@@ -2,6 +2,8 @@
 
 #include "content/application.h"
 #include "content/contact.h"
+#include "content/links.h"
+#include "pages/pagecatalog.h"
 #include "pages/pagemanager.h"
 #include "platform/linklauncher.h"
 #include "platform/messagebox.h"
@@ -36,6 +38,40 @@ QString contactText()
         QStringLiteral("%1: %2").arg(QLatin1String(Contact::messengerService), QLatin1String(Contact::messengerHandle)),
     }
         .join(QLatin1String("\r\n"));
+}
+
+QString describe(std::span<const Step> steps)
+{
+    QStringList parts;
+    for (const Step &step : steps) {
+        QString part;
+        switch (step.kind) {
+        case Step::Kind::ShowPage:
+            if (const PageDefinition *page = PageCatalog::find(QString::fromLatin1(step.target)))
+                part = QStringLiteral("mở trang %1").arg(page->title);
+            break;
+        case Step::Kind::SetCaption:
+            break;
+        case Step::Kind::OpenLink:
+            if (const Links::Link *link = Links::find(QString::fromLatin1(step.target)))
+                part = QStringLiteral("mở %1 trong trình duyệt web").arg(QString::fromUtf8(link->about));
+            break;
+        case Step::Kind::ContactBox:
+            part = QStringLiteral("hiện cách liên hệ với tác giả");
+            break;
+        case Step::Kind::ThanksBox:
+            part = QStringLiteral("hiện lời cảm ơn của tác giả");
+            break;
+        }
+        // A page brought to the front again is opened only once.
+        if (!part.isEmpty() && !parts.contains(part))
+            parts << part;
+    }
+    if (parts.isEmpty())
+        return {};
+    QString text = parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+    text[0] = text[0].toUpper();
+    return text;
 }
 
 bool run(std::span<const Step> steps, PageManager &pages, QWidget *owner)

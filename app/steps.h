@@ -52,6 +52,12 @@ constexpr Step thanksBox()
 QString contactText();
 
 /**
+ * What \a steps do, in Vietnamese, for a screen reader: the pages they open by their
+ * titles, the web pages and the message boxes; a caption they set is not mentioned.
+ */
+QString describe(std::span<const Step> steps);
+
+/**
  * Carries out \a steps in order on \a pages. Returns false when a step failed; the
  * reader has then been shown a message box that names the failure.
  */

@@ -9,6 +9,7 @@ struct Link
 {
     const char *id;
     const char *address; // https, UTF-8, percent-encoded
+    const char *about; // what it leads to, in Vietnamese, as screen readers say it
 };
 
 const Link *find(const QString &id);

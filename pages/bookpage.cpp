@@ -2,6 +2,7 @@
 
 #include "content/application.h"
 #include "content/texts.h"
+#include "platform/accessibility.h"
 #include "platform/colors.h"
 #include "platform/messagebox.h"
 #include "platform/pointers.h"
@@ -42,6 +43,16 @@ QString buttonCaption(int index)
     return index == BookPage::monthButton ? QStringLiteral("THÁNG 5") : QStringLiteral("Ngày %1").arg(index + 1);
 }
 
+// What screen readers say for a button: the devotion it opens.
+Accessibility::Text buttonSpoken(int index)
+{
+    if (index == BookPage::monthButton)
+        return {QStringLiteral("Tháng 5: lời mở đầu Sách Tháng Đức Bà"),
+            QStringLiteral("Hiện lời mở đầu của sách trong khung đọc bên phải.")};
+    return {QStringLiteral("Ngày %1: bài Sách Tháng Đức Bà ngày %1 tháng 5").arg(index + 1),
+        QStringLiteral("Hiện bài đọc kính Đức Mẹ của ngày %1 tháng 5 trong khung đọc bên phải.").arg(index + 1)};
+}
+
 } // namespace
 
 DayButton::DayButton(const QString &text, QWidget *parent)
@@ -68,6 +79,7 @@ BookPage::BookPage(const PageDefinition &definition, QWidget *owner)
         button->setFont(Fonts::make({"Arial", 9.75}));
         button->setCursor(Pointers::cursor(Pointer::Hand));
         button->setAutoDefault(false);
+        Accessibility::apply(button, buttonSpoken(i));
         connect(button, &QPushButton::clicked, this, [this, i] { chooseButton(i); });
         m_buttons << button;
     }
@@ -79,6 +91,7 @@ BookPage::BookPage(const PageDefinition &definition, QWidget *owner)
     m_reading->setFontSpec({"Times New Roman", 12.75});
     m_reading->setColors(0x000000, 0x80000005u);
     m_reading->setScrollBarCode(UniTextBox::scrollBarVertical);
+    Accessibility::apply(m_reading, {definition.title, definition.summary});
 
     QList<QWidget *> order {m_buttons.at(monthButton)};
     for (int i = 0; i < monthButton; ++i)

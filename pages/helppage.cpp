@@ -1,6 +1,8 @@
 #include "helppage.h"
 
+#include "content/abbreviations.h"
 #include "content/contact.h"
+#include "platform/accessibility.h"
 #include "platform/twips.h"
 #include "platform/uniframe.h"
 #include "platform/unilabel.h"
@@ -37,24 +39,6 @@ const FrameDef abbreviationFrame {
 const FrameDef contactFrame {
     "UniFrame2", "Liên hệ:", 960, 5445, 5055, 2055, {"Times New Roman", 12.75, true, false, true}, red};
 
-struct Abbreviation
-{
-    const char *shortForm;
-    int blanks;
-    const char *meaning;
-};
-
-constexpr std::array<Abbreviation, 8> abbreviations {{
-    {"Th.", 17, "Thánh"},
-    {"TSHT", 12, "Tiến Sĩ Hội Thánh"},
-    {"GM", 15, "Giám Mục"},
-    {"LM", 16, "Linh Mục"},
-    {"gd", 18, "giáo dân"},
-    {"Tđ", 17, "Tử đạo"},
-    {"tg", 18, "Thầy giảng"},
-    {"ĐT", 16, "đầu tháng"},
-}};
-
 constexpr std::array<const char *, 6> usageLines {{
     "Click vào từng ngày bạn sẽ thấy các mục:",
     "     + 5 Phút Lời Chúa; ",
@@ -63,6 +47,13 @@ constexpr std::array<const char *, 6> usageLines {{
     "     + Lẽ Sống Mỗi Ngày",
     "     + Sách Tháng Đức Bà",
 }};
+
+// What screen readers say for the labels and the button.
+const QString usageName = QStringLiteral("Cách dùng");
+const QString abbreviationName = QStringLiteral("Các từ viết tắt");
+const QString contactName = QStringLiteral("Liên hệ với tác giả");
+const Accessibility::Text closeSpoken {
+    QStringLiteral("Tavik: đóng trang"), QStringLiteral("Đóng trang chào mừng và liên hệ, như nút đóng cửa sổ.")};
 
 UniFrame *makeFrame(const FrameDef &def, QWidget *parent)
 {
@@ -73,11 +64,12 @@ UniFrame *makeFrame(const FrameDef &def, QWidget *parent)
     frame->setFontSpec(def.font);
     frame->setForeColor(def.foreColor);
     frame->setBackColor(buttonFace);
+    Accessibility::apply(frame, {Accessibility::spoken(frame->caption()), {}});
     return frame;
 }
 
 UniLabel *makeLabel(const char *name, const QString &caption, const QRect &twips, const Fonts::Spec &font,
-    quint32 foreColor, QWidget *parent)
+    quint32 foreColor, const Accessibility::Text &spoken, QWidget *parent)
 {
     auto *label = new UniLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -86,6 +78,7 @@ UniLabel *makeLabel(const char *name, const QString &caption, const QRect &twips
     label->setBackColor(paleBeige);
     label->setCaption(caption);
     label->place(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    Accessibility::apply(label, spoken);
     return label;
 }
 
@@ -102,9 +95,17 @@ QString HelpPage::usageHint()
 QString HelpPage::abbreviationLines()
 {
     QStringList lines;
-    for (const Abbreviation &a : abbreviations)
+    for (const Abbreviations::Abbreviation &a : Abbreviations::listed)
         lines << QString::fromUtf8(a.shortForm) + QString(a.blanks, QLatin1Char(' ')) + QString::fromUtf8(a.meaning);
     return lines.join(crlf);
+}
+
+QString HelpPage::abbreviationMeanings()
+{
+    QStringList parts;
+    for (const Abbreviations::Abbreviation &a : Abbreviations::listed)
+        parts << QStringLiteral("%1 là %2").arg(QString::fromUtf8(a.shortForm), QString::fromUtf8(a.meaning));
+    return parts.join(QStringLiteral("; "));
 }
 
 QString HelpPage::contactLines()
@@ -123,16 +124,20 @@ HelpPage::HelpPage(const PageDefinition &definition, QWidget *owner)
 {
     UniFrame *outer = makeFrame(outerFrame, this);
     const Fonts::Spec labelFont {"Times New Roman", 12.75};
-    makeLabel("UniLabel3", usageHint(), QRect(960, 720, 5295, 1815), labelFont, magenta, outer);
+    makeLabel("UniLabel3", usageHint(), QRect(960, 720, 5295, 1815), labelFont, magenta,
+        {usageName, Accessibility::spoken(usageHint())}, outer);
     UniFrame *abbreviationBox = makeFrame(abbreviationFrame, outer);
-    makeLabel("UniLabel2", abbreviationLines(), QRect(720, 480, 3615, 2295), labelFont, darkGreen, abbreviationBox);
+    makeLabel("UniLabel2", abbreviationLines(), QRect(720, 480, 3615, 2295), labelFont, darkGreen,
+        {abbreviationName, abbreviationMeanings()}, abbreviationBox);
     UniFrame *contactBox = makeFrame(contactFrame, outer);
-    makeLabel("UniLabel1", contactLines(), QRect(240, 600, 4695, 1335), {"MS Sans Serif", 12}, darkGreen, contactBox);
+    makeLabel("UniLabel1", contactLines(), QRect(240, 600, 4695, 1335), {"MS Sans Serif", 12}, darkGreen,
+        {contactName, QString(contactLines()).replace(crlf, QStringLiteral("; "))}, contactBox);
 
     auto *close = new QPushButton(QStringLiteral("Tavik"), outer);
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(Twips::rect(2760, 7695, 1215, 375));
     close->setAutoDefault(false);
+    Accessibility::apply(close, closeSpoken);
     // Closes this page only, exactly as its close box does.
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     setTabOrderFrom({close});

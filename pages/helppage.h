@@ -15,6 +15,8 @@ public:
     static QString contactLines();
     /** The lines of the abbreviation list, CR LF between them. */
     static QString abbreviationLines();
+    /** The abbreviations as screen readers say them: "Th. là Thánh; ...". */
+    static QString abbreviationMeanings();
     /** The usage hint, CR LF between its lines. */
     static QString usageHint();
 };

@@ -1,6 +1,7 @@
 #include "page.h"
 
 #include "content/texts.h"
+#include "platform/accessibility.h"
 #include "platform/colors.h"
 #include "platform/contentstore.h"
 #include "platform/twips.h"
@@ -23,6 +24,17 @@ Page::Page(const PageDefinition &definition, QWidget *owner)
         setCursor(Pointers::cursor(definition.pointer));
     if (!definition.backPicture.isEmpty())
         m_background = ContentStore::pixmap(definition.backPicture);
+    Accessibility::apply(this, spokenText(definition));
+}
+
+Accessibility::Text Page::spokenText(const PageDefinition &definition)
+{
+    QString description = definition.summary;
+    // The back picture is no control of its own: the window says what it shows.
+    if (!definition.backPictureShows.name.isEmpty())
+        description
+            += QStringLiteral(" %1: %2").arg(definition.backPictureShows.name, definition.backPictureShows.description);
+    return {definition.title, description};
 }
 
 bool Page::load(QString *error)

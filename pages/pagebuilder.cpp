@@ -2,6 +2,7 @@
 
 #include "bookpage.h"
 #include "helppage.h"
+#include "platform/accessibility.h"
 #include "platform/contentstore.h"
 #include "platform/shapes.h"
 #include "platform/twips.h"
@@ -9,6 +10,19 @@
 #include "platform/unitextbox.h"
 
 namespace PageBuilder {
+
+Accessibility::Text spokenText(const PageDefinition &page, const ControlDefinition &control)
+{
+    switch (control.kind) {
+    case ControlKind::TextPane:
+        return {page.title, page.summary};
+    case ControlKind::Picture:
+        return control.shows;
+    case ControlKind::Label:
+        return {Accessibility::spoken(control.caption), {}};
+    }
+    return {};
+}
 
 QWidget *createControl(const ControlDefinition &c, QWidget *parent)
 {
@@ -65,6 +79,7 @@ std::unique_ptr<Page> create(const PageDefinition &definition, QWidget *owner)
     QList<QWidget *> order;
     for (const ControlDefinition &c : definition.controls) {
         QWidget *w = createControl(c, page.get());
+        Accessibility::apply(w, spokenText(definition, c));
         // Labels take no keyboard focus; panes and picture boxes do.
         if (c.kind != ControlKind::Label)
             order << w;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "platform/pointers.h"
 #include "platform/shapes.h"
@@ -42,6 +43,7 @@ struct ControlDefinition
     QString picture;
     PictureBox::Border pictureBorder = PictureBox::Border::None;
     bool autoSize = false;
+    Accessibility::Text shows; // what the picture shows, in Vietnamese
 };
 
 struct PageDefinition
@@ -55,5 +57,10 @@ struct PageDefinition
     Pointer pointer = Pointer::Default;
     PageKind kind = PageKind::Reading;
     int day = 0; // 1..31 on the day reading pages, whose text comes from the day's texts
+    // As screen readers say them, in Vietnamese: the page's title (its pane carries it too),
+    // what its text holds, and what its back picture shows.
+    QString title;
+    QString summary;
+    Accessibility::Text backPictureShows;
     std::vector<ControlDefinition> controls; // in tab order
 };

@@ -1,6 +1,8 @@
 #include "contentstore.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -50,6 +52,30 @@ void forgetReads()
     cache().texts.clear();
     cache().icons.clear();
     ++cache().generation;
+}
+
+// The scale of the finer renderings, and the suffix their names carry.
+constexpr qreal fineRatio = 2.0;
+const QString fineSuffix = QStringLiteral("@2x");
+
+// Adds every image of the icon file at \a path to \a icon; false when none could be read.
+bool addImages(QIcon &icon, const QString &path)
+{
+    QImageReader reader(path);
+    bool any = false;
+    const int count = qMax(1, reader.imageCount());
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !reader.jumpToNextImage())
+            break;
+        QImage image = reader.read();
+        if (image.isNull())
+            continue;
+        // Sizes in an icon count in device pixels: the twice-sized images fill in for scaled screens.
+        image.setDevicePixelRatio(1.0);
+        icon.addPixmap(QPixmap::fromImage(image));
+        any = true;
+    }
+    return any;
 }
 
 } // namespace
@@ -110,35 +136,55 @@ std::optional<QString> text(const QString &path)
     return result;
 }
 
-QPixmap pixmap(const QString &path)
+qreal screenRatio()
 {
-    QImageReader reader(resolve(path));
-    const QImage image = reader.read();
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QString sourceFor(const QString &path, qreal ratio)
+{
+    // A redirected path is read as it is: a test gives its own file.
+    if (redirects().contains(path))
+        return redirects().value(path);
+    if (ratio <= 1.0)
+        return path;
+    const QFileInfo info(path);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName() + fineSuffix;
+    for (const QString &suffix : {info.suffix(), QStringLiteral("png")}) {
+        const QString fine = base + QLatin1Char('.') + suffix;
+        if (QFile::exists(fine))
+            return fine;
+    }
+    return path;
+}
+
+QPixmap pixmap(const QString &path, qreal ratio)
+{
+    const QString source = sourceFor(path, ratio);
+    QImageReader reader(source);
+    QImage image = reader.read();
     if (image.isNull()) {
         reportMissing(path, QStringLiteral("picture"));
         return {};
     }
+    image.setDevicePixelRatio(source == resolve(path) ? 1.0 : fineRatio);
     return QPixmap::fromImage(image);
 }
 
-QIcon icon(const QString &path)
+QIcon icon(const QString &path, qreal ratio)
 {
-    if (const auto it = cache().icons.constFind(path); it != cache().icons.constEnd())
+    const QString key = ratio > 1.0 ? path + fineSuffix : path;
+    if (const auto it = cache().icons.constFind(key); it != cache().icons.constEnd())
         return *it;
-    QImageReader reader(resolve(path));
     QIcon result;
-    const int count = qMax(1, reader.imageCount());
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && !reader.jumpToNextImage())
-            break;
-        const QImage image = reader.read();
-        if (!image.isNull())
-            result.addPixmap(QPixmap::fromImage(image));
-    }
-    if (result.isNull())
+    if (!addImages(result, resolve(path))) {
         reportMissing(path, QStringLiteral("icon"));
-    else
-        cache().icons.insert(path, result);
+        return result;
+    }
+    const QString fine = sourceFor(path, ratio);
+    if (fine != resolve(path))
+        addImages(result, fine);
+    cache().icons.insert(key, result);
     return result;
 }
 

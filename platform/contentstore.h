@@ -15,11 +15,31 @@ namespace ContentStore {
 /** A stored text, UTF-8 with LF in the resource, handed out with CR LF line breaks; read once. */
 std::optional<QString> text(const QString &path);
 
-/** A picture at its natural size; a null pixmap when it cannot be read. */
-QPixmap pixmap(const QString &path);
+/**
+ * The device pixel ratio pictures are read for: the finest of the screens, 1 without
+ * an application.
+ */
+qreal screenRatio();
 
-/** An icon with every image the file holds, decoded once; a null icon when it cannot be read. */
-QIcon icon(const QString &path);
+/**
+ * The resource a picture is read from at device pixel ratio \a ratio: above 1, its
+ * rendering at twice the size (NAME@2x with the same suffix, or .png), when there is
+ * one; otherwise \a path itself.
+ */
+QString sourceFor(const QString &path, qreal ratio);
+
+/**
+ * A picture at its natural logical size, read from the source that fits \a ratio; a
+ * twice-sized source carries device pixel ratio 2, so it draws at the same size. A
+ * null pixmap when it cannot be read.
+ */
+QPixmap pixmap(const QString &path, qreal ratio = screenRatio());
+
+/**
+ * An icon with every image the file holds and, above ratio 1, those of its twice-sized
+ * rendering, decoded once; a null icon when it cannot be read.
+ */
+QIcon icon(const QString &path, qreal ratio = screenRatio());
 
 /** Reports a missing or broken resource, once per path for the whole run. */
 void reportMissing(const QString &path, const QString &what);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Renders every picture, icon and pointer of Vesperon from the SVG sources in tools/art/
 # into content/images/, at the exact pixel sizes and file kinds the program loads, and
-# draws the contact sheet docs/artwork-contact-sheet.png.
+# draws the contact sheet docs/artwork-contact-sheet.png. Each is also rendered at twice
+# its size as NAME@2x.EXT, which the program loads on screens scaled above 100 %.
 #
 # Needs (Debian 12): librsvg2-bin imagemagick icoutils, and the DejaVu fonts for the
 # lettering of two pictures:
@@ -10,6 +11,7 @@
 #
 # Usage: tools/render-art.sh            render everything
 #        tools/render-art.sh NAME...    render only the named outputs (e.g. main-icon.ico)
+#        tools/render-art.sh --2x       render only the @2x outputs
 set -eu
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -75,6 +77,11 @@ wanted() {
     return 1
 }
 ONLY="$*"
+ONLY_2X=""
+if [ "$ONLY" = --2x ]; then
+    ONLY=" "
+    ONLY_2X=1
+fi
 
 # ---- main window -------------------------------------------------------------------
 wanted main-background.jpg && jpeg main-background.svg 1023 650 main-background.jpg progressive
@@ -118,6 +125,51 @@ if wanted month-of-mary.gif; then
     "$IM" -delay 150 "$TMP/m0.png" "$TMP/m1.png" -background white -alpha remove -alpha off \
         -loop 0 "$OUT/month-of-mary.gif"
 fi
+
+# ---- twice the size, for scaled screens ------------------------------------------------
+# The same sources at twice the pixels; the program draws them at the 1x logical size.
+# Pictures keep their file kind, except the two without a lossy-free fine kind: the
+# Visitation (a 24-bit bitmap at 1x) and the still first frame of the month of Mary,
+# which become PNG. Icons hold the 32-bit images only.
+wanted2x() {
+    [ -n "$ONLY_2X" ] && return 0
+    wanted "$1"
+}
+# ico3 OUT.ico SVG SVG16 BIG MID SMALL: three 32-bit images
+ico3() {
+    svg "$2" "$4" "$4" "$TMP/k1.png"
+    svg "$2" "$5" "$5" "$TMP/k2.png"
+    svg "$3" "$6" "$6" "$TMP/k3.png"
+    icotool -c -o "$OUT/$1" -b 32 "$TMP/k3.png" "$TMP/k2.png" "$TMP/k1.png"
+}
+wanted2x main-background@2x.jpg && jpeg main-background.svg 2046 1300 main-background@2x.jpg progressive
+wanted2x book-background@2x.jpg && jpeg book-background.svg 800 1140 book-background@2x.jpg
+wanted2x apostles@2x.jpg && jpeg apostles.svg 678 940 apostles@2x.jpg
+wanted2x fatima@2x.jpg && jpeg fatima.svg 740 1116 fatima@2x.jpg
+wanted2x ascension@2x.jpg && jpeg ascension.svg 740 970 ascension@2x.jpg
+wanted2x intentions@2x.jpg && jpeg intentions.svg 952 646 intentions@2x.jpg
+wanted2x family-year@2x.jpg && jpeg family-year.svg 1000 1000 family-year@2x.jpg
+if wanted2x visitation@2x.png; then
+    svg visitation.svg 700 854 "$TMP/v2.png"
+    "$IM" "$TMP/v2.png" -background white -flatten -alpha off -strip \
+        -define png:exclude-chunks=date,time "PNG24:$OUT/visitation@2x.png"
+fi
+if wanted2x month-of-mary@2x.png; then
+    svg month-of-mary.svg 912 978 "$TMP/m2.png"
+    "$IM" "$TMP/m2.png" -background white -flatten -alpha off -strip \
+        -define png:exclude-chunks=date,time "PNG24:$OUT/month-of-mary@2x.png"
+fi
+wanted2x main-icon@2x.ico && ico3 main-icon@2x.ico main-icon.svg main-icon-16.svg 96 64 32
+wanted2x cross-icon@2x.ico && ico3 cross-icon@2x.ico cross-icon.svg cross-icon.svg 96 64 32
+wanted2x help-icon@2x.ico && ico3 help-icon@2x.ico help-icon.svg help-icon-16.svg 96 64 32
+if wanted2x day-icon@2x.ico; then
+    svg cursor-book-hand.svg 64 64 "$TMP/d64.png"
+    svg day-icon-16.svg 32 32 "$TMP/d32.png"
+    icotool -c -o "$OUT/day-icon@2x.ico" -b 32 "$TMP/d32.png" "$TMP/d64.png"
+fi
+for c in rose book-hand speaker hand info open-book help; do
+    wanted2x "cursor-$c@2x.png" && svg "cursor-$c.svg" 64 64 "$OUT/cursor-$c@2x.png"
+done
 
 # ---- contact sheet -------------------------------------------------------------------
 # pictures reduced to at most 300 pixels; icons (their 48- or 32-pixel image) and pointers

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What screen readers say for a control: its name and, where it helps, a description
+// of what it holds or does. Every window gives its controls these through apply(), the
+// one place they are set.
+namespace Accessibility {
+
+struct Text
+{
+    QString name;
+    QString description;
+};
+
+/** Gives \a control its accessible name and description; an empty part is left unset. */
+void apply(QWidget *control, const Text &text);
+
+/**
+ * A caption as it is read aloud: its lines joined, runs of blanks made one, a blank after
+ * each comma and semicolon, and the abbreviations of the captions written out.
+ */
+QString spoken(const QString &caption);
+
+} // namespace Accessibility

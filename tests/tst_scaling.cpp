@@ -1,0 +1,155 @@
+// Sharp at any scale: on a screen at twice the pixels (this test runs with
+// QT_SCALE_FACTOR=2) every picture, icon and pointer is read from its rendering at twice
+// the size and keeps its logical size; at 100 % the pictures are read as they always were.
+
+#include "app/frmthang5.h"
+#include "app/mainwindowlayout.h"
+#include "pages/page.h"
+#include "pages/pagecatalog.h"
+#include "platform/clock.h"
+#include "platform/contentstore.h"
+#include "platform/pointers.h"
+#include "platform/shapes.h"
+#include "testsupport.h"
+
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QTest>
+
+class TestScaling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pictures_data();
+    void pictures();
+    void icons_data();
+    void icons();
+    void pointers();
+    void windowsDrawTheFinePictureAtTheirLogicalSize();
+};
+
+namespace {
+
+// Every picture the windows draw, from their tables.
+QStringList picturePaths()
+{
+    QStringList paths {QString::fromLatin1(MainWindowLayout::backPicture)};
+    for (const QString &name : PageCatalog::names()) {
+        const PageDefinition *page = PageCatalog::find(name);
+        if (!page->backPicture.isEmpty())
+            paths << page->backPicture;
+        for (const ControlDefinition &c : page->controls) {
+            if (!c.picture.isEmpty())
+                paths << c.picture;
+        }
+    }
+    return paths;
+}
+
+QStringList iconPaths()
+{
+    QStringList paths {QString::fromLatin1(MainWindowLayout::icon)};
+    for (const QString &name : PageCatalog::names()) {
+        const QString icon = PageCatalog::find(name)->icon;
+        if (!icon.isEmpty() && !paths.contains(icon))
+            paths << icon;
+    }
+    return paths;
+}
+
+} // namespace
+
+void TestScaling::initTestCase()
+{
+    TestSupport::install();
+    QCOMPARE(qGuiApp->devicePixelRatio(), 2.0);
+    QCOMPARE(ContentStore::screenRatio(), 2.0);
+}
+
+void TestScaling::pictures_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &path : picturePaths())
+        QTest::newRow(qPrintable(path.section(QLatin1Char('/'), -1))) << path;
+}
+
+void TestScaling::pictures()
+{
+    QFETCH(QString, path);
+    const QSize logical = QImageReader(path).size();
+    QVERIFY(logical.isValid());
+
+    // At 100 %, and at any ratio not above it, the picture itself.
+    QCOMPARE(ContentStore::sourceFor(path, 1.0), path);
+    const QPixmap plain = ContentStore::pixmap(path, 1.0);
+    QCOMPARE(plain.devicePixelRatio(), 1.0);
+    QCOMPARE(plain.size(), logical);
+
+    // Above it, its rendering at twice the size, drawn at the same logical size.
+    const QString fine = ContentStore::sourceFor(path, 1.25);
+    QVERIFY2(fine.contains(QLatin1String("@2x.")), qPrintable(fine));
+    QCOMPARE(QImageReader(fine).size(), logical * 2);
+    const QPixmap scaled = ContentStore::pixmap(path);
+    QCOMPARE(scaled.devicePixelRatio(), 2.0);
+    QCOMPARE(scaled.size(), logical * 2);
+    QCOMPARE(scaled.deviceIndependentSize().toSize(), logical);
+    QVERIFY(ContentStore::reportedPaths().isEmpty());
+}
+
+void TestScaling::icons_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &path : iconPaths())
+        QTest::newRow(qPrintable(path.section(QLatin1Char('/'), -1))) << path;
+}
+
+void TestScaling::icons()
+{
+    QFETCH(QString, path);
+    const QIcon plain = ContentStore::icon(path, 1.0);
+    const QIcon scaled = ContentStore::icon(path);
+    // The twice-sized images come on top of the icon's own, never in their place.
+    for (const QSize &size : plain.availableSizes())
+        QVERIFY(scaled.availableSizes().contains(size));
+    QVERIFY(!plain.availableSizes().contains(QSize(64, 64)));
+    QVERIFY(scaled.availableSizes().contains(QSize(64, 64)));
+    // A 32-pixel icon on this screen is drawn from a 64-pixel image, not enlarged.
+    const QPixmap drawn = scaled.pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(drawn.size(), QSize(64, 64));
+    QCOMPARE(drawn.deviceIndependentSize().toSize(), QSize(32, 32));
+}
+
+void TestScaling::pointers()
+{
+    for (const Pointer p : {Pointer::Rose, Pointer::BookHand, Pointer::Speaker, Pointer::Hand, Pointer::Info,
+             Pointer::OpenBook, Pointer::HeartCross}) {
+        const QCursor cursor = Pointers::cursor(p);
+        QCOMPARE(cursor.pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(cursor.pixmap().size(), QSize(64, 64));
+        QCOMPARE(cursor.pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+        QCOMPARE(cursor.hotSpot(), Pointers::definition(p)->hotSpot);
+    }
+}
+
+void TestScaling::windowsDrawTheFinePictureAtTheirLogicalSize()
+{
+    Clock::setToday(QDate(2014, 6, 1));
+    FrmThang5 window;
+    QCOMPARE(window.size(), QSize(1023, 638));
+    const QImage shown = window.grab().toImage();
+    QCOMPARE(shown.size(), QSize(2046, 1276));
+    // Device pixels of the empty first-row box are the fine picture's own.
+    const QImage fine(ContentStore::sourceFor(QString::fromLatin1(MainWindowLayout::backPicture), 2.0));
+    for (const QPoint p : {QPoint(500, 200), QPoint(801, 301), QPoint(1121, 341)})
+        QCOMPARE(shown.pixelColor(p), fine.pixelColor(p));
+
+    // A picture box sized by its picture keeps the size it has at 100 %.
+    Page *page = TestSupport::showPage(&window, QStringLiteral("FrmNamPhucAmHoaDoiSongGiaDinh"));
+    QVERIFY(page);
+    QCOMPARE(page->findChild<PictureBox *>(QStringLiteral("Picture1"))->size(), QSize(502, 502));
+}
+
+QTEST_MAIN(TestScaling)
+#include "tst_scaling.moc"
