@@ -1,13 +1,18 @@
 #include "page.h"
 
 #include "content/texts.h"
+#include "pageprinter.h"
 #include "platform/colors.h"
 #include "platform/contentstore.h"
 #include "platform/twips.h"
 #include "platform/unitextbox.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QPainter>
+#include <QShortcut>
+
+#include <array>
 
 Page::Page(const PageDefinition &definition, QWidget *owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -23,6 +28,78 @@ Page::Page(const PageDefinition &definition, QWidget *owner)
         setCursor(Pointers::cursor(definition.pointer));
     if (!definition.backPicture.isEmpty())
         m_background = ContentStore::pixmap(definition.backPicture);
+    makeShortcuts();
+}
+
+void Page::makeShortcuts()
+{
+    struct KeyDef
+    {
+        QKeyCombination keys;
+        Command command;
+    };
+    static constexpr std::array<KeyDef, 7> keys {{
+        {QKeyCombination(Qt::Key_Escape), Command::Close},
+        {Qt::CTRL | Qt::Key_W, Command::Close},
+        {Qt::CTRL | Qt::Key_Plus, Command::EnlargeText},
+        {Qt::CTRL | Qt::Key_Equal, Command::EnlargeText},
+        {Qt::CTRL | Qt::Key_Minus, Command::ShrinkText},
+        {Qt::CTRL | Qt::Key_0, Command::ResetTextSize},
+        {Qt::CTRL | Qt::Key_P, Command::Print},
+    }};
+    // The page's own shortcuts, so that no control of it keeps a key of its own.
+    for (const KeyDef &k : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(k.keys), this);
+        connect(shortcut, &QShortcut::activated, this, [this, command = k.command] { run(command); });
+    }
+}
+
+void Page::run(Command command)
+{
+    if (command == Command::Close) {
+        close();
+        return;
+    }
+    UniTextBox *pane = keyPane();
+    if (!pane)
+        return;
+    switch (command) {
+    case Command::EnlargeText:
+        pane->enlargeText();
+        break;
+    case Command::ShrinkText:
+        pane->shrinkText();
+        break;
+    case Command::ResetTextSize:
+        pane->resetTextSize();
+        break;
+    case Command::Print:
+        printPane(pane);
+        break;
+    case Command::Close:
+        break;
+    }
+}
+
+UniTextBox *Page::keyPane() const
+{
+    auto paneOf = [this](QWidget *w) -> UniTextBox * {
+        for (; w && w != this; w = w->parentWidget()) {
+            if (auto *pane = qobject_cast<UniTextBox *>(w))
+                return pane;
+        }
+        return nullptr;
+    };
+    if (UniTextBox *pane = paneOf(focusWidget()))
+        return pane;
+    if (UniTextBox *pane = paneOf(childAt(mapFromGlobal(QCursor::pos()))))
+        return pane;
+    return findChild<UniTextBox *>();
+}
+
+void Page::printPane(UniTextBox *pane)
+{
+    PagePrinter(windowTitle(), pane->text(), pane->definedFont()).printWithDialog(this);
 }
 
 bool Page::load(QString *error)
@@ -53,6 +130,10 @@ void Page::setTabOrderFrom(const QList<QWidget *> &controls)
     m_tabOrder = controls;
     for (qsizetype i = 1; i < controls.size(); ++i)
         QWidget::setTabOrder(controls.at(i - 1), controls.at(i));
+    for (QWidget *control : controls) {
+        if (auto *pane = qobject_cast<UniTextBox *>(control))
+            connect(pane, &UniTextBox::printRequested, this, [this, pane] { printPane(pane); });
+    }
     if (!controls.isEmpty())
         controls.first()->setFocus(Qt::OtherFocusReason);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what building and testing the program needs on Debian 12, when it is missing.
+# Installs what building and testing the program needs on Debian 12, when it is missing;
+# poppler-utils reads back the PDF the printing test makes.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev)
+packages=(cmake ninja-build g++ qt6-base-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
