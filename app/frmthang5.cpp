@@ -1,5 +1,6 @@
 #include "frmthang5.h"
 
+#include "calendarkeys.h"
 #include "dayactions.h"
 #include "mainwindowlayout.h"
 #include "mainwindowspeech.h"
@@ -7,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/contentstore.h"
+#include "platform/focusring.h"
 #include "platform/shapes.h"
 #include "platform/twips.h"
 #include "platform/unilabel.h"
@@ -14,6 +16,7 @@
 #include "today.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -73,25 +76,30 @@ void FrmThang5::buildControls()
         label->place(Twips::rect(d.left, d.top, d.width, d.height));
         label->setMousePointer(d.pointer);
         Accessibility::apply(label, MainWindowSpeech::label(d, label->caption()));
+        // The keyboard runs the same function as the click.
+        std::function<void()> click;
         switch (d.role) {
         case LabelRole::DayNumber:
-            connect(label, &UniLabel::clicked, this, [this, day = d.day] { runDay(day); });
+            m_dayLabels.at(d.day) = label;
+            click = [this, day = d.day] { runDay(day); };
             break;
         case LabelRole::Today:
             m_todayLabel = label;
             m_todayDef = &d;
-            connect(label, &UniLabel::clicked, this, &FrmThang5::runToday);
+            click = [this] { runToday(); };
             break;
         case LabelRole::Command:
-            connect(
-                label, &UniLabel::clicked, this, [this, name = QString::fromLatin1(d.name)] { runSideCommand(name); });
+            click = [this, name = QString::fromLatin1(d.name)] { runSideCommand(name); };
             break;
         case LabelRole::Decoration:
         case LabelRole::Weekday:
         case LabelRole::LunarDate:
         case LabelRole::Caption:
-            break;
+            continue;
         }
+        connect(label, &UniLabel::clicked, this, click);
+        if (d.role != LabelRole::DayNumber)
+            m_labelStops.append({label, click});
     }
 }
 
@@ -104,6 +112,7 @@ void FrmThang5::load()
     m_todayLabel->setCaption(Today::text(today));
     Accessibility::apply(m_todayLabel, MainWindowSpeech::label(*m_todayDef, m_todayLabel->caption()));
     m_todayKey = Today::key(today);
+    m_focusDay = CalendarKeys::home(m_todayKey);
     if (const DayAction *action = DayActions::find(DayActions::startupTable(), Today::matchingDay(m_todayKey)))
         DayActions::run(*action, *m_pages, this);
 }
@@ -130,6 +139,79 @@ void FrmThang5::runSideCommand(const QString &control)
 {
     if (const SideCommand *command = SidePanel::find(control))
         Steps::run(command->steps, *m_pages, this);
+}
+
+const QWidget *FrmThang5::focusedControl() const
+{
+    return m_ring ? m_ring->target() : nullptr;
+}
+
+void FrmThang5::keyPressEvent(QKeyEvent *event)
+{
+    using CalendarKeys::Move;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // An arrow on a label first brings the focus back to its day in the grid.
+    auto moveInGrid = [this](Move move) {
+        if (m_stop == gridStop)
+            m_focusDay = CalendarKeys::move(m_focusDay, move);
+        m_stop = gridStop;
+    };
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveInGrid(Move::PreviousDay);
+        break;
+    case Qt::Key_Right:
+        moveInGrid(Move::NextDay);
+        break;
+    case Qt::Key_Up:
+        moveInGrid(Move::PreviousWeek);
+        break;
+    case Qt::Key_Down:
+        moveInGrid(Move::NextWeek);
+        break;
+    case Qt::Key_Home:
+        m_stop = gridStop;
+        m_focusDay = CalendarKeys::home(m_todayKey);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        showFocus();
+        activateFocused();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    showFocus();
+}
+
+bool FrmThang5::focusNextPrevChild(bool next)
+{
+    // Tab goes from the grid through the labels and back to the grid; Shift+Tab the other way.
+    const int stops = int(m_labelStops.size()) + 1;
+    const int place = m_stop + 1; // the grid is place 0
+    m_stop = (place + (next ? 1 : stops - 1)) % stops - 1;
+    showFocus();
+    return true;
+}
+
+void FrmThang5::activateFocused()
+{
+    if (m_stop == gridStop)
+        runDay(m_focusDay);
+    else
+        m_labelStops.at(m_stop).activate();
+}
+
+void FrmThang5::showFocus()
+{
+    if (!m_ring)
+        m_ring = new FocusRing(this);
+    m_ring->surround(m_stop == gridStop ? m_dayLabels.at(m_focusDay) : m_labelStops.at(m_stop).label);
 }
 
 void FrmThang5::showCentred()

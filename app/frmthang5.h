@@ -1,16 +1,22 @@
 #pragma once
 
+#include <QList>
 #include <QPixmap>
 #include <QWidget>
 
 #include "mainwindowlayout.h"
 
+#include <array>
+#include <functional>
+
+class FocusRing;
 class PageManager;
 class UniLabel;
 
 // The main calendar window: May 2014 as a month grid over a devotional picture,
 // with the side panel around it. It owns every page the program opens; closing it
-// ends the program.
+// ends the program. Its controls take no focus: the window takes the keys, moving a
+// focus ring over the days and the clickable labels once the first key is pressed.
 class FrmThang5 : public QWidget
 {
     Q_OBJECT
@@ -27,6 +33,12 @@ public:
     /** Shows the window centred on its screen. */
     void showCentred();
 
+    /** The day the keyboard focus is on, or would be on in the grid. */
+    int focusedDay() const { return m_focusDay; }
+
+    /** The control the focus ring surrounds; none until the first key press. */
+    const QWidget *focusedControl() const;
+
 signals:
     /** A day number was clicked. */
     void dayClicked(int day);
@@ -34,9 +46,22 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // A label that Tab reaches after the grid, and what its click does.
+    struct LabelStop
+    {
+        UniLabel *label;
+        std::function<void()> activate;
+    };
+    // Where the keyboard focus is: the grid (on m_focusDay) or one of m_labelStops.
+    static constexpr int gridStop = -1;
+
     void buildControls();
+    void activateFocused();
+    void showFocus();
     void load();
     void runDay(int day);
     void runToday();
@@ -47,4 +72,9 @@ private:
     UniLabel *m_todayLabel = nullptr;
     const MainWindowLayout::LabelDef *m_todayDef = nullptr;
     QString m_todayKey;
+    std::array<UniLabel *, 32> m_dayLabels {}; // indexed by day, 1 to 31
+    QList<LabelStop> m_labelStops; // in Tab order
+    int m_stop = gridStop;
+    int m_focusDay = 1;
+    FocusRing *m_ring = nullptr; // made on the first key press
 };

@@ -10,6 +10,8 @@
 #include "platform/unitextbox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -124,6 +126,19 @@ void BookPage::chooseButton(int index)
         return;
     const int pane = index == monthButton ? 0 : index + 1;
     m_reading->setText(m_texts.value(pane));
+}
+
+void BookPage::keyPressEvent(QKeyEvent *event)
+{
+    // The buttons are no default buttons, so Enter comes up to the page: it presses the
+    // focused button as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QPushButton *>(focusWidget());
+    if (enter && button && m_buttons.contains(button)) {
+        button->click();
+        return;
+    }
+    Page::keyPressEvent(event);
 }
 
 QString BookPage::storedText(int pane) const

@@ -20,6 +20,7 @@ public:
 
 // The Marian-month book: a picture, 32 day buttons and the reading pane. The page
 // carries all its texts from the start; a button only chooses which one is read.
+// Tab goes through the buttons; Space presses the focused one, and so does Enter.
 class BookPage : public Page
 {
     Q_OBJECT
@@ -39,6 +40,9 @@ public:
 
     /** The text that pane \a pane holds: 0 the introduction, 1 to 31 the days. */
     QString storedText(int pane) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QList<QPushButton *> m_buttons;

@@ -2,13 +2,18 @@
 
 #include "content/texts.h"
 #include "platform/accessibility.h"
+#include "pageprinter.h"
 #include "platform/colors.h"
 #include "platform/contentstore.h"
 #include "platform/twips.h"
 #include "platform/unitextbox.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QPainter>
+#include <QShortcut>
+
+#include <array>
 
 Page::Page(const PageDefinition &definition, QWidget *owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -25,6 +30,7 @@ Page::Page(const PageDefinition &definition, QWidget *owner)
     if (!definition.backPicture.isEmpty())
         m_background = ContentStore::pixmap(definition.backPicture);
     Accessibility::apply(this, spokenText(definition));
+    makeShortcuts();
 }
 
 Accessibility::Text Page::spokenText(const PageDefinition &definition)
@@ -35,6 +41,77 @@ Accessibility::Text Page::spokenText(const PageDefinition &definition)
         description
             += QStringLiteral(" %1: %2").arg(definition.backPictureShows.name, definition.backPictureShows.description);
     return {definition.title, description};
+}
+
+void Page::makeShortcuts()
+{
+    struct KeyDef
+    {
+        QKeyCombination keys;
+        Command command;
+    };
+    static constexpr std::array<KeyDef, 7> keys {{
+        {QKeyCombination(Qt::Key_Escape), Command::Close},
+        {Qt::CTRL | Qt::Key_W, Command::Close},
+        {Qt::CTRL | Qt::Key_Plus, Command::EnlargeText},
+        {Qt::CTRL | Qt::Key_Equal, Command::EnlargeText},
+        {Qt::CTRL | Qt::Key_Minus, Command::ShrinkText},
+        {Qt::CTRL | Qt::Key_0, Command::ResetTextSize},
+        {Qt::CTRL | Qt::Key_P, Command::Print},
+    }};
+    // The page's own shortcuts, so that no control of it keeps a key of its own.
+    for (const KeyDef &k : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(k.keys), this);
+        connect(shortcut, &QShortcut::activated, this, [this, command = k.command] { run(command); });
+    }
+}
+
+void Page::run(Command command)
+{
+    if (command == Command::Close) {
+        close();
+        return;
+    }
+    UniTextBox *pane = keyPane();
+    if (!pane)
+        return;
+    switch (command) {
+    case Command::EnlargeText:
+        pane->enlargeText();
+        break;
+    case Command::ShrinkText:
+        pane->shrinkText();
+        break;
+    case Command::ResetTextSize:
+        pane->resetTextSize();
+        break;
+    case Command::Print:
+        printPane(pane);
+        break;
+    case Command::Close:
+        break;
+    }
+}
+
+UniTextBox *Page::keyPane() const
+{
+    auto paneOf = [this](QWidget *w) -> UniTextBox * {
+        for (; w && w != this; w = w->parentWidget()) {
+            if (auto *pane = qobject_cast<UniTextBox *>(w))
+                return pane;
+        }
+        return nullptr;
+    };
+    if (UniTextBox *pane = paneOf(focusWidget()))
+        return pane;
+    if (UniTextBox *pane = paneOf(childAt(mapFromGlobal(QCursor::pos()))))
+        return pane;
+    return findChild<UniTextBox *>();
+}
+
+void Page::printPane(UniTextBox *pane)
+{
+    PagePrinter(windowTitle(), pane->text(), pane->definedFont()).printWithDialog(this);
 }
 
 bool Page::load(QString *error)
@@ -65,6 +142,10 @@ void Page::setTabOrderFrom(const QList<QWidget *> &controls)
     m_tabOrder = controls;
     for (qsizetype i = 1; i < controls.size(); ++i)
         QWidget::setTabOrder(controls.at(i - 1), controls.at(i));
+    for (QWidget *control : controls) {
+        if (auto *pane = qobject_cast<UniTextBox *>(control))
+            connect(pane, &UniTextBox::printRequested, this, [this, pane] { printPane(pane); });
+    }
     if (!controls.isEmpty())
         controls.first()->setFocus(Qt::OtherFocusReason);
 }

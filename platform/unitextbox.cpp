@@ -3,7 +3,14 @@
 #include "colors.h"
 
 #include <QApplication>
+#include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,7 +65,100 @@ void UniTextBox::setText(const QString &text)
 
 void UniTextBox::setFontSpec(const Fonts::Spec &spec)
 {
-    setFont(Fonts::make(spec));
+    m_definedFont = Fonts::make(spec);
+    m_textSize = normalTextSize;
+    setFont(m_definedFont);
+}
+
+void UniTextBox::enlargeText()
+{
+    const auto next = std::upper_bound(textSizeSteps.begin(), textSizeSteps.end(), m_textSize);
+    if (next != textSizeSteps.end())
+        setTextSizePercent(*next);
+}
+
+void UniTextBox::shrinkText()
+{
+    const auto below = std::lower_bound(textSizeSteps.begin(), textSizeSteps.end(), m_textSize);
+    if (below != textSizeSteps.begin())
+        setTextSizePercent(*std::prev(below));
+}
+
+void UniTextBox::resetTextSize()
+{
+    setTextSizePercent(normalTextSize);
+}
+
+void UniTextBox::setTextSizePercent(int percent)
+{
+    if (percent == m_textSize)
+        return;
+    const int top = topLinePosition();
+    m_textSize = percent;
+    QFont sized = m_definedFont;
+    sized.setPointSizeF(m_definedFont.pointSizeF() * percent / normalTextSize);
+    setFont(sized);
+    showAtTop(top);
+}
+
+int UniTextBox::topLinePosition() const
+{
+    // With wrapping the scroll bar counts visual lines: its value less the first line
+    // of the top block is the line of that block shown at the top.
+    const QTextBlock block = firstVisibleBlock();
+    if (!block.isValid())
+        return 0;
+    const QTextLine line = block.layout()->lineAt(verticalScrollBar()->value() - block.firstLineNumber());
+    return block.position() + (line.isValid() ? line.textStart() : 0);
+}
+
+void UniTextBox::showAtTop(int position)
+{
+    QTextDocument *doc = document();
+    const QTextBlock target = doc->findBlock(position);
+    if (!target.isValid())
+        return;
+    // Lines are counted only for blocks that have been laid out at the new size: lay out
+    // every block, so the scroll bar's range and the target's line number are true.
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next())
+        doc->documentLayout()->blockBoundingRect(b);
+    const QTextLine line = target.layout()->lineForTextPosition(position - target.position());
+    verticalScrollBar()->setValue(target.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
+}
+
+void UniTextBox::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        m_wheelAngle = 0;
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    // One step for each notch (120 eighths of a degree); fine-grained wheels add up to one.
+    constexpr int notch = 120;
+    m_wheelAngle += event->angleDelta().y();
+    for (; m_wheelAngle >= notch; m_wheelAngle -= notch)
+        enlargeText();
+    for (; m_wheelAngle <= -notch; m_wheelAngle += notch)
+        shrinkText();
+    event->accept();
+}
+
+QMenu *UniTextBox::makeContextMenu(const QPoint &pos)
+{
+    QMenu *menu = createStandardContextMenu(pos);
+    menu->setObjectName(QStringLiteral("UniTextBoxMenu"));
+    menu->addSeparator();
+    QAction *print = menu->addAction(tr("In"));
+    print->setObjectName(QStringLiteral("PrintAction"));
+    connect(print, &QAction::triggered, this, &UniTextBox::printRequested);
+    return menu;
+}
+
+void UniTextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = makeContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void UniTextBox::setColors(quint32 foreBgr, quint32 backBgr)

@@ -1,0 +1,34 @@
+#include "calendarkeys.h"
+
+#include "today.h"
+
+namespace CalendarKeys {
+
+int move(int day, Move move)
+{
+    constexpr int week = 7;
+    int to = day;
+    switch (move) {
+    case Move::PreviousDay:
+        to = day - 1;
+        break;
+    case Move::NextDay:
+        to = day + 1;
+        break;
+    case Move::PreviousWeek:
+        to = day - week;
+        break;
+    case Move::NextWeek:
+        to = day + week;
+        break;
+    }
+    return to >= firstDay && to <= lastDay ? to : day;
+}
+
+int home(const QString &todayKey)
+{
+    const int day = Today::matchingDay(todayKey);
+    return day ? day : firstDay;
+}
+
+} // namespace CalendarKeys
