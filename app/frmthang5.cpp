@@ -4,12 +4,11 @@
 #include "dayactions.h"
 #include "mainwindowlayout.h"
 #include "mainwindowspeech.h"
+#include "pages/pagebuilder.h"
 #include "pages/pagemanager.h"
 #include "platform/clock.h"
-#include "platform/colors.h"
 #include "platform/contentstore.h"
 #include "platform/focusring.h"
-#include "platform/shapes.h"
 #include "platform/twips.h"
 #include "platform/unilabel.h"
 #include "sidepanel.h"
@@ -19,17 +18,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-
-namespace {
-
-void nameControl(QWidget *control, const char *name, int index)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    if (index != MainWindowLayout::noIndex)
-        control->setProperty("index", index);
-}
-
-} // namespace
 
 FrmThang5::FrmThang5(QWidget *parent)
     : QWidget(parent,
@@ -52,30 +40,17 @@ void FrmThang5::buildControls()
 {
     using namespace MainWindowLayout;
     // Children are drawn in the order they are made: boxes and lines, then the labels.
-    for (const BoxDef &b : boxes()) {
-        auto *box = new RoundedBox(b.fill, b.border, this);
-        nameControl(box, b.name, b.index);
-        box->setGeometry(Twips::rect(b.left, b.top, b.width, b.height));
+    std::vector<ControlDefinition> definitions = controls();
+    const std::span<const LabelDef> table = labels();
+    const std::size_t firstLabel = definitions.size() - table.size();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        ControlDefinition &c = definitions[firstLabel + i];
+        c.spoken = MainWindowSpeech::label(table[i], c.caption);
     }
-    for (const LineDef &l : lines()) {
-        auto *line = new GridLine(Twips::point(l.x1, l.y1), Twips::point(l.x2, l.y2), l.color, this);
-        nameControl(line, l.name, l.index);
-    }
-    for (const LabelDef &d : labels()) {
-        UniLabel *label = d.kind == LabelKind::Plain ? new PlainLabel(this) : new UniLabel(this);
-        nameControl(label, d.name, d.index);
-        label->setFontSpec(d.font);
-        label->setForeColor(d.foreColor);
-        label->setTransparent(d.backColor == transparent);
-        if (d.backColor != transparent)
-            label->setBackColor(quint32(d.backColor));
-        label->setAlignmentCode(d.alignment);
-        label->setBorderStyle(d.borderStyle);
-        label->setCaption(QString::fromUtf8(d.caption));
-        label->setAutoSize(d.autoSize);
-        label->place(Twips::rect(d.left, d.top, d.width, d.height));
-        label->setMousePointer(d.pointer);
-        Accessibility::apply(label, MainWindowSpeech::label(d, label->caption()));
+    const QList<QWidget *> made = PageBuilder::build(definitions, this);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const LabelDef &d = table[i];
+        auto *label = static_cast<UniLabel *>(made.at(qsizetype(firstLabel + i)));
         // The keyboard runs the same function as the click.
         std::function<void()> click;
         switch (d.role) {
@@ -227,7 +202,7 @@ void FrmThang5::showCentred()
 void FrmThang5::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Colors::fromBgr(MainWindowLayout::backColor));
+    p.fillRect(rect(), MainWindowLayout::backColor.toQColor());
     // Unscaled from the top-left corner; the picture's lowest rows fall outside the window.
     if (!m_background.isNull())
         p.drawPixmap(0, 0, m_background);

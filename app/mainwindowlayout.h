@@ -1,20 +1,19 @@
 #pragma once
 
 #include "content/application.h"
-#include "platform/fonts.h"
-#include "platform/pointers.h"
+#include "pages/pagedefinition.h"
 
-#include <QtGlobal>
-
+#include <optional>
 #include <span>
+#include <vector>
 
 // The controls of the main calendar window, in twips from the top-left corner of
-// its client area, colours as 0xBBGGRR. The window is built from these tables.
+// its client area. The window is built from these tables by the builder of every window.
 namespace MainWindowLayout {
 
 inline constexpr int clientWidth = 15345;
 inline constexpr int clientHeight = 9570;
-inline constexpr quint32 backColor = 0xFFFFFF;
+inline constexpr Color backColor = Color::bgr(0xFFFFFF);
 inline constexpr const char *caption = Application::title;
 inline constexpr const char *backPicture = ":/content/images/main-background.jpg";
 inline constexpr const char *icon = ":/content/images/main-icon.ico";
@@ -46,16 +45,16 @@ inline constexpr const char *todayDescription
 int dayAt(int x, int y);
 
 // Index of a control that is not a member of a control array.
-inline constexpr int noIndex = -1;
+using ::noIndex;
 // A label with no back colour lets the picture, boxes and lines show through.
-inline constexpr qint64 transparent = -1;
+inline constexpr std::nullopt_t transparent = std::nullopt;
 
 struct LineDef
 {
     const char *name;
     int index;
     int x1, y1, x2, y2;
-    quint32 color;
+    Color color;
 };
 
 struct BoxDef
@@ -63,8 +62,8 @@ struct BoxDef
     const char *name;
     int index;
     int left, top, width, height;
-    quint32 fill;
-    quint32 border;
+    Color fill;
+    Color border;
 };
 
 enum class LabelKind { Plain, Unicode };
@@ -89,10 +88,10 @@ struct LabelDef
     const char *caption; // UTF-8, CR LF between lines
     int left, top, width, height;
     Fonts::Spec font;
-    quint32 foreColor;
-    qint64 backColor; // 0xBBGGRR, or transparent
-    int alignment; // UniLabel alignment code
-    int borderStyle;
+    Color foreColor;
+    std::optional<Color> backColor; // none: transparent
+    Qt::Alignment alignment;
+    Border border;
     bool autoSize;
     Pointer pointer;
     int day; // the day a day number opens, 0 for other labels
@@ -102,5 +101,11 @@ std::span<const LineDef> lines();
 std::span<const BoxDef> boxes();
 /** Labels in drawing order: weekday names, day numbers, lunar dates, captions, top bar, side panel. */
 std::span<const LabelDef> labels();
+
+/**
+ * The tables as control definitions, in drawing order: the boxes, the lines, then the
+ * labels in the order of labels(). Their words for screen readers are left to the window.
+ */
+std::vector<ControlDefinition> controls();
 
 } // namespace MainWindowLayout

@@ -1,12 +1,10 @@
 #include "bookpage.h"
 
+#include "bookcontrols.h"
 #include "content/application.h"
 #include "content/texts.h"
-#include "platform/accessibility.h"
 #include "platform/colors.h"
 #include "platform/messagebox.h"
-#include "platform/pointers.h"
-#include "platform/twips.h"
 #include "platform/unitextbox.h"
 
 #include <QApplication>
@@ -15,45 +13,9 @@
 
 namespace {
 
-// The day buttons: six columns, six rows; neighbours overlap by one pixel.
-constexpr int gridLeft = 120;
-constexpr int gridTop = 6360;
-constexpr int pitchX = 960;
-constexpr int pitchY = 360;
-constexpr int buttonWidth = 975;
-constexpr int buttonHeight = 375;
-constexpr int columns = 6;
-constexpr int lastRowTop = 8160;
-constexpr int day31Left = 4920;
-constexpr int monthButtonWidth = 4815;
-constexpr quint32 lightGreen = 0x00C0FFC0;
+constexpr Color lightGreen = Color::bgr(0xC0FFC0);
 
 const char *const greeting = "Xin moi click vao tung ngay de xem theo ngay! Thanks!";
-
-QRect buttonRect(int index)
-{
-    if (index == BookPage::monthButton)
-        return Twips::rect(gridLeft, lastRowTop, monthButtonWidth, buttonHeight);
-    if (index == BookPage::monthButton - 1)
-        return Twips::rect(day31Left, lastRowTop, buttonWidth, buttonHeight);
-    return Twips::rect(
-        gridLeft + pitchX * (index % columns), gridTop + pitchY * (index / columns), buttonWidth, buttonHeight);
-}
-
-QString buttonCaption(int index)
-{
-    return index == BookPage::monthButton ? QStringLiteral("THÁNG 5") : QStringLiteral("Ngày %1").arg(index + 1);
-}
-
-// What screen readers say for a button: the devotion it opens.
-Accessibility::Text buttonSpoken(int index)
-{
-    if (index == BookPage::monthButton)
-        return {QStringLiteral("Tháng 5: lời mở đầu Sách Tháng Đức Bà"),
-            QStringLiteral("Hiện lời mở đầu của sách trong khung đọc bên phải.")};
-    return {QStringLiteral("Ngày %1: bài Sách Tháng Đức Bà ngày %1 tháng 5").arg(index + 1),
-        QStringLiteral("Hiện bài đọc kính Đức Mẹ của ngày %1 tháng 5 trong khung đọc bên phải.").arg(index + 1)};
-}
 
 } // namespace
 
@@ -62,7 +24,7 @@ DayButton::DayButton(const QString &text, QWidget *parent)
 {
     static const bool classPaletteSet = [this] {
         QPalette face = palette();
-        face.setColor(QPalette::Button, Colors::fromBgr(lightGreen));
+        face.setColor(QPalette::Button, lightGreen.toQColor());
         face.setResolveMask(0); // taken as it is, not as changes to the page's palette
         QApplication::setPalette(face, "DayButton");
         return true;
@@ -70,36 +32,15 @@ DayButton::DayButton(const QString &text, QWidget *parent)
     Q_UNUSED(classPaletteSet);
 }
 
-BookPage::BookPage(const PageDefinition &definition, QWidget *owner)
-    : Page(definition, owner)
+void BookPage::bindControls()
 {
-    for (int i = 0; i < buttonCount; ++i) {
-        auto *button = new DayButton(buttonCaption(i), this);
-        button->setObjectName(QStringLiteral("CmdLenh"));
-        button->setProperty("index", i);
-        button->setGeometry(buttonRect(i));
-        button->setFont(Fonts::make({"Arial", 9.75}));
-        button->setCursor(Pointers::cursor(Pointer::Hand));
-        button->setAutoDefault(false);
-        Accessibility::apply(button, buttonSpoken(i));
-        connect(button, &QPushButton::clicked, this, [this, i] { chooseButton(i); });
+    for (QPushButton *button : findChildren<QPushButton *>(QString::fromLatin1(BookControls::buttonName))) {
+        const int index = button->property("index").toInt();
+        connect(button, &QPushButton::clicked, this, [this, index] { chooseButton(index); });
         m_buttons << button;
     }
-
-    m_reading = new UniTextBox(this);
-    m_reading->setObjectName(QStringLiteral("UniTextBox1"));
-    m_reading->setProperty("index", readingPane);
-    m_reading->setGeometry(Twips::rect(6000, 0, 8175, 8535));
-    m_reading->setFontSpec({"Times New Roman", 12.75});
-    m_reading->setColors(0x000000, 0x80000005u);
-    m_reading->setScrollBarCode(UniTextBox::scrollBarVertical);
-    Accessibility::apply(m_reading, {definition.title, definition.summary});
-
-    QList<QWidget *> order {m_buttons.at(monthButton)};
-    for (int i = 0; i < monthButton; ++i)
-        order << m_buttons.at(i);
-    order << m_reading;
-    setTabOrderFrom(order);
+    m_reading = findChild<UniTextBox *>(QString::fromLatin1(BookControls::paneName));
+    Q_ASSERT(m_buttons.size() == buttonCount && m_reading);
 }
 
 bool BookPage::load(QString *error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookcontrols.h"
 #include "page.h"
 
 #include <QPushButton>
@@ -18,19 +19,23 @@ public:
     DayButton(const QString &text, QWidget *parent);
 };
 
-// The Marian-month book: a picture, 32 day buttons and the reading pane. The page
-// carries all its texts from the start; a button only chooses which one is read.
+// The Marian-month book (its controls in bookcontrols.h): a picture, 32 day buttons
+// and the reading pane. The page carries all its texts from the start; a button only
+// chooses which one is read.
 // Tab goes through the buttons; Space presses the focused one, and so does Enter.
 class BookPage : public Page
 {
     Q_OBJECT
 
 public:
-    static constexpr int buttonCount = 32;
-    static constexpr int monthButton = 31; // "THÁNG 5": the introduction
-    static constexpr int readingPane = 32;
+    static constexpr int buttonCount = BookControls::buttonCount;
+    static constexpr int monthButton = BookControls::monthButton; // "THÁNG 5": the introduction
+    static constexpr int readingPane = BookControls::readingPane;
 
-    BookPage(const PageDefinition &definition, QWidget *owner);
+    using Page::Page;
+
+    /** Each button chooses its text; the page reads into its pane. */
+    void bindControls() override;
 
     /** Greets the reader, then shows the introduction. */
     bool load(QString *error) override;

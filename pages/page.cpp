@@ -1,8 +1,8 @@
 #include "page.h"
 
 #include "content/texts.h"
-#include "platform/accessibility.h"
 #include "pageprinter.h"
+#include "platform/accessibility.h"
 #include "platform/colors.h"
 #include "platform/contentstore.h"
 #include "platform/twips.h"
@@ -153,7 +153,7 @@ void Page::setTabOrderFrom(const QList<QWidget *> &controls)
 void Page::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Colors::fromBgr(m_definition.backColor.value_or(Colors::buttonFace)));
+    p.fillRect(rect(), m_definition.backColor.value_or(Color::System::ButtonFace).toQColor());
     // Drawn at its natural size from the top-left corner; what lies beyond the page is cut off.
     if (!m_background.isNull())
         p.drawPixmap(0, 0, m_background);

@@ -27,13 +27,16 @@ public:
      */
     virtual bool load(QString *error);
 
+    /** Connects the page's own controls to what they do, once the builder has made them. */
+    virtual void bindControls() { }
+
     /** The control that has the keyboard focus when the page opens. */
     QWidget *firstControl() const;
 
     /** What screen readers say for the page window: its title, what it holds and what its picture shows. */
     static Accessibility::Text spokenText(const PageDefinition &definition);
 
-        /** Controls in keyboard order; the first one gets the focus. Reading panes among them print the page. */
+    /** Controls in keyboard order; the first one gets the focus. Reading panes among them print the page. */
     void setTabOrderFrom(const QList<QWidget *> &controls);
 
     /** The reading pane the keys act on: the one with the focus, or under the pointer, or the first. */

@@ -2,18 +2,33 @@
 
 #include "page.h"
 
-#include <memory>
+#include <QList>
 
-// Makes the window of a page from its definition, with every control in tab order.
+#include <memory>
+#include <vector>
+
+// Makes every window's controls from their definitions: the pages and the main window.
 namespace PageBuilder {
 
+/** The window of a page, its controls made and in keyboard order, its own controls bound. */
 std::unique_ptr<Page> create(const PageDefinition &definition, QWidget *owner);
 
 /**
- * What screen readers say for a control of \a page: a text pane carries the page's title
- * and what it holds, a picture what it shows, a label its caption.
+ * Makes \a controls on \a window in the order of the list, which is the drawing order,
+ * each inside the frame it names as parent. Returns them in the same order. \a paneText
+ * is what a text pane says that has no words of its own: its page's title and summary.
  */
-Accessibility::Text spokenText(const PageDefinition &page, const ControlDefinition &control);
+QList<QWidget *> build(
+    const std::vector<ControlDefinition> &controls, QWidget *window, const Accessibility::Text &paneText = {});
+
+/** The controls of \a made (made from \a controls) that take the keyboard focus, in keyboard order. */
+QList<QWidget *> tabOrder(const std::vector<ControlDefinition> &controls, const QList<QWidget *> &made);
+
+/**
+ * What screen readers say for \a control: its own words, or else a text pane says
+ * \a paneText and a label or frame its caption.
+ */
+Accessibility::Text spokenText(const ControlDefinition &control, const Accessibility::Text &paneText);
 
 /** One control of a definition, placed on \a parent. */
 QWidget *createControl(const ControlDefinition &control, QWidget *parent);

@@ -1,6 +1,8 @@
 #include "pagecatalog.h"
 
+#include "bookcontrols.h"
 #include "content/texts.h"
+#include "helpcontrols.h"
 
 namespace PageCatalog {
 
@@ -10,12 +12,10 @@ const QString dayIcon = QStringLiteral(":/content/images/day-icon.ico");
 const QString crossIcon = QStringLiteral(":/content/images/cross-icon.ico");
 const QString helpIcon = QStringLiteral(":/content/images/help-icon.ico");
 
-constexpr quint32 yellow = 0x0080FFFF;
-constexpr quint32 lightYellow = 0x00C0FFFF;
-constexpr quint32 red = 0x000000FF;
-constexpr quint32 blue = 0x00FF0000;
-constexpr int borderSingle = 3;
-constexpr int noScrollBar = 0;
+constexpr Color yellow = Color::bgr(0x80FFFF);
+constexpr Color lightYellow = Color::bgr(0xC0FFFF);
+constexpr Color red = Color::bgr(0x0000FF);
+constexpr Color blue = Color::bgr(0xFF0000);
 
 ControlDefinition textPane(int left, int top, int width, int height)
 {
@@ -26,6 +26,9 @@ ControlDefinition textPane(int left, int top, int width, int height)
     c.top = top;
     c.width = width;
     c.height = height;
+    c.font = Fonts::Spec {"Times New Roman", 12.75};
+    c.border = Border::Sunken;
+    c.scrollBars = ScrollBars::Vertical;
     return c;
 }
 
@@ -51,7 +54,7 @@ const Accessibility::Text bookShows {QStringLiteral("Tranh Đức Mẹ bồng Ch
     QStringLiteral("Đức Mẹ đội triều thiên ngự trên ngai, bồng Chúa Hài Đồng, với hai thiên thần và hai thiên thần "
                    "nhỏ dưới vòm hoa hồng.")};
 
-ControlDefinition pictureBox(int left, int top, int width, int height, const char *picture, PictureBox::Border border,
+ControlDefinition pictureBox(int left, int top, int width, int height, const char *picture, Border border,
     bool autoSize, const Accessibility::Text &shows)
 {
     ControlDefinition c;
@@ -62,9 +65,9 @@ ControlDefinition pictureBox(int left, int top, int width, int height, const cha
     c.width = width;
     c.height = height;
     c.picture = QString::fromLatin1(picture);
-    c.pictureBorder = border;
+    c.border = border;
     c.autoSize = autoSize;
-    c.shows = shows;
+    c.spoken = shows;
     return c;
 }
 
@@ -113,8 +116,8 @@ std::vector<PageDefinition> build()
             QStringLiteral("Tháng 5, Tháng Hoa kính Đức Mẹ"), QStringLiteral("Bài về tháng Hoa dâng kính Đức Mẹ."));
         p.backColor = yellow;
         p.controls.push_back(textPane(0, 0, 6735, 8895));
-        p.controls.push_back(pictureBox(6720, 0, 6735, 7575, ":/content/images/month-of-mary.gif",
-            PictureBox::Border::None, false, monthOfMaryShows));
+        p.controls.push_back(pictureBox(
+            6720, 0, 6735, 7575, ":/content/images/month-of-mary.gif", Border::None, false, monthOfMaryShows));
         ControlDefinition greeting;
         greeting.kind = ControlKind::Label;
         greeting.name = QStringLiteral("UniLabel1");
@@ -123,11 +126,10 @@ std::vector<PageDefinition> build()
         greeting.width = 6615;
         greeting.height = 1080;
         greeting.caption = QStringLiteral("AVE MARIA! Con dâng lời chào Mẹ!");
-        greeting.font = {"Times New Roman", 18, true};
+        greeting.font = Fonts::Spec {"Times New Roman", 18, true};
         greeting.foreColor = red;
         greeting.backColor = yellow;
-        greeting.borderStyle = 0;
-        greeting.alignment = 7;
+        greeting.alignment = Qt::AlignCenter;
         p.controls.push_back(greeting);
         pages.push_back(p);
     }
@@ -137,11 +139,11 @@ std::vector<PageDefinition> build()
             QStringLiteral("Các ý cầu nguyện Đức Giáo Hoàng xin trong tháng 5 năm 2014."));
         p.backColor = lightYellow;
         ControlDefinition pane = textPane(105, 5085, 7215, 3615);
-        pane.font = {"Tahoma", 12, true};
-        pane.scrollBar = noScrollBar;
+        pane.font = Fonts::Spec {"Tahoma", 12, true};
+        pane.scrollBars = ScrollBars::None;
         p.controls.push_back(pane);
-        p.controls.push_back(pictureBox(120, 120, 7215, 4900, ":/content/images/intentions.jpg",
-            PictureBox::Border::Sunken, false, intentionsShows));
+        p.controls.push_back(pictureBox(
+            120, 120, 7215, 4900, ":/content/images/intentions.jpg", Border::Sunken, false, intentionsShows));
         pages.push_back(p);
     }
     {
@@ -149,12 +151,12 @@ std::vector<PageDefinition> build()
             = topicPage("FrmNamPhucAmHoaDoiSongGiaDinh", QStringLiteral("Nam Tân Phúc-Âm-Hóa Doi Song Gia Dinh"), 13665,
                 7530, QStringLiteral("Năm Tân Phúc-Âm-Hóa Đời Sống Gia Đình"),
                 QStringLiteral("Bài về năm Tân Phúc-Âm-Hóa đời sống gia đình 2014."));
-        p.controls.push_back(pictureBox(
-            0, 0, 7530, 7530, ":/content/images/family-year.jpg", PictureBox::Border::Flat, true, familyYearShows));
+        p.controls.push_back(
+            pictureBox(0, 0, 7530, 7530, ":/content/images/family-year.jpg", Border::Single, true, familyYearShows));
         ControlDefinition pane = textPane(7560, 0, 6135, 7575);
         pane.foreColor = blue;
-        pane.backColor = 0x8000000Au; // active border
-        pane.borderStyle = borderSingle;
+        pane.backColor = Color::System::ActiveBorder;
+        pane.border = Border::Single;
         p.controls.push_back(pane);
         pages.push_back(p);
     }
@@ -171,7 +173,7 @@ std::vector<PageDefinition> build()
         p.backPicture = QStringLiteral(":/content/images/apostles.jpg");
         p.backPictureShows = apostlesShows;
         ControlDefinition pane = textPane(5040, 0, 9255, 6975);
-        pane.borderStyle = borderSingle;
+        pane.border = Border::Single;
         p.controls.push_back(pane);
         pages.push_back(p);
     }
@@ -179,8 +181,8 @@ std::vector<PageDefinition> build()
         PageDefinition p = topicPage("FrmDucMeFatima", QStringLiteral("Duc Me Fatima"), 12510, 8370,
             QStringLiteral("Đức Mẹ Fatima"), QStringLiteral("Bài về Đức Mẹ Fatima, lễ nhớ ngày 13 tháng 5."));
         p.controls.push_back(textPane(0, 0, 6975, 8415));
-        p.controls.push_back(pictureBox(
-            6960, 0, 5550, 8370, ":/content/images/fatima.jpg", PictureBox::Border::None, true, fatimaShows));
+        p.controls.push_back(
+            pictureBox(6960, 0, 5550, 8370, ":/content/images/fatima.jpg", Border::None, true, fatimaShows));
         pages.push_back(p);
     }
     {
@@ -207,6 +209,7 @@ std::vector<PageDefinition> build()
         p.backPicture = QStringLiteral(":/content/images/book-background.jpg");
         p.backPictureShows = bookShows;
         p.kind = PageKind::Book;
+        p.controls = BookControls::controls();
         pages.push_back(p);
     }
     {
@@ -216,6 +219,7 @@ std::vector<PageDefinition> build()
         p.icon = helpIcon;
         p.pointer = Pointer::HeartCross;
         p.kind = PageKind::Help;
+        p.controls = HelpControls::controls();
         pages.push_back(p);
     }
     return pages;

@@ -1,49 +1,62 @@
 #pragma once
 
-#include "platform/accessibility.h"
-#include "platform/fonts.h"
-#include "platform/pointers.h"
-#include "platform/shapes.h"
+#include "controltypes.h"
 
 #include <QString>
-#include <QtGlobal>
 
 #include <optional>
 #include <vector>
 
-// The static description of one page window. Positions and sizes are twips,
-// colours 0xBBGGRR or system colours; pictures are resource paths.
+// The static description of one window and its controls. Positions and sizes are twips;
+// pictures are resource paths. Every window is made from these by the one builder.
 
 enum class PageKind {
     Reading, // text pane and pictures only
-    Help, // the help and contact page, with its own controls and button
-    Book, // the Marian-month book, with its day buttons and load step
+    Help, // the help and contact page, whose button closes it
+    Book, // the Marian-month book, whose day buttons choose the text and which greets on load
 };
 
-enum class ControlKind { TextPane, Picture, Label };
+enum class ControlKind {
+    TextPane,
+    Picture,
+    Label, // a Unicode caption
+    PlainLabel, // a one-line label of the month grid: a day number or a lunar date
+    Frame, // a captioned group frame: the controls that name it as parent sit inside it
+    Button,
+    DayButton, // a light-green day button of the book
+    Line, // a one-pixel line from (left, top) to (toX, toY)
+    Box, // a rounded box, filled with backColor and edged with foreColor
+};
 
 struct ControlDefinition
 {
     ControlKind kind = ControlKind::TextPane;
     QString name;
+    int index = noIndex; // place in a control array of this name
+    QString parent; // the frame the control sits in; empty: the window
     int left = 0, top = 0, width = 0, height = 0;
+    int toX = 0, toY = 0; // a line's second end
 
-    // Text pane and label
-    Fonts::Spec font {"Times New Roman", 12.75};
-    quint32 foreColor = 0x000000;
-    quint32 backColor = 0x80000005u;
-    int borderStyle = 2;
-    int scrollBar = 2;
+    std::optional<Fonts::Spec> font; // none: the window's font
+    Color foreColor;
+    std::optional<Color> backColor = Color::System::WindowBackground; // none: transparent
+    Border border = Border::None;
+    ScrollBars scrollBars = ScrollBars::None;
 
-    // Label
-    QString caption;
-    int alignment = -1;
+    QString caption; // labels, frames and buttons; CR LF between lines
+    Qt::Alignment alignment = topLeft;
+    bool autoSize = false; // a label grows to its caption, a picture box to its picture
+    std::optional<Pointer> pointer; // none: the window's pointer
 
-    // Picture box
     QString picture;
-    PictureBox::Border pictureBorder = PictureBox::Border::None;
-    bool autoSize = false;
-    Accessibility::Text shows; // what the picture shows, in Vietnamese
+
+    // What screen readers say. Left empty, a text pane says the page's title and summary,
+    // a label or frame its caption.
+    Accessibility::Text spoken;
+
+    // Keyboard order: controls that take the focus are reached by rising tabIndex,
+    // equal ones in the order of the list (which is also the drawing order).
+    int tabIndex = 0;
 };
 
 struct PageDefinition
@@ -51,7 +64,7 @@ struct PageDefinition
     QString name;
     QString caption;
     int clientWidth = 0, clientHeight = 0;
-    std::optional<quint32> backColor; // none: the dialog face colour
+    std::optional<Color> backColor; // none: the dialog face colour
     QString backPicture;
     QString icon;
     Pointer pointer = Pointer::Default;
@@ -62,5 +75,5 @@ struct PageDefinition
     QString title;
     QString summary;
     Accessibility::Text backPictureShows;
-    std::vector<ControlDefinition> controls; // in tab order
+    std::vector<ControlDefinition> controls; // in drawing order
 };

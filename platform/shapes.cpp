@@ -1,7 +1,5 @@
 #include "shapes.h"
 
-#include "colors.h"
-
 #include <QPainter>
 
 namespace {
@@ -9,11 +7,11 @@ namespace {
 constexpr qreal boxCornerRadius = 6.0;
 } // namespace
 
-GridLine::GridLine(const QPoint &from, const QPoint &to, quint32 bgr, QWidget *parent)
+GridLine::GridLine(const QPoint &from, const QPoint &to, Color color, QWidget *parent)
     : QWidget(parent)
     , m_from(from)
     , m_to(to)
-    , m_color(bgr)
+    , m_color(color)
 {
     // The widget is the line's one-pixel bounding box.
     setGeometry(QRect(QPoint(qMin(from.x(), to.x()), qMin(from.y(), to.y())),
@@ -24,14 +22,14 @@ GridLine::GridLine(const QPoint &from, const QPoint &to, quint32 bgr, QWidget *p
 void GridLine::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setPen(QPen(Colors::fromBgr(m_color), 1));
+    p.setPen(QPen(m_color.toQColor(), 1));
     p.drawLine(m_from - pos(), m_to - pos());
 }
 
-RoundedBox::RoundedBox(quint32 fillBgr, quint32 borderBgr, QWidget *parent)
+RoundedBox::RoundedBox(Color fill, Color border, QWidget *parent)
     : QWidget(parent)
-    , m_fill(fillBgr)
-    , m_border(borderBgr)
+    , m_fill(fill)
+    , m_border(border)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -40,8 +38,8 @@ void RoundedBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Colors::fromBgr(m_border), 1));
-    p.setBrush(Colors::fromBgr(m_fill));
+    p.setPen(QPen(m_border.toQColor(), 1));
+    p.setBrush(m_fill.toQColor());
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), boxCornerRadius, boxCornerRadius);
 }
 
@@ -72,7 +70,7 @@ int PictureBox::borderWidth() const
     switch (m_border) {
     case Border::Sunken:
         return 2;
-    case Border::Flat:
+    case Border::Single:
         return 1;
     case Border::None:
         break;
@@ -80,9 +78,9 @@ int PictureBox::borderWidth() const
     return 0;
 }
 
-void PictureBox::setBackColor(quint32 bgr)
+void PictureBox::setBackColor(Color color)
 {
-    m_backColor = bgr;
+    m_backColor = color;
     update();
 }
 
@@ -95,7 +93,7 @@ void PictureBox::fitToPicture()
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Colors::fromBgr(m_backColor));
+    p.fillRect(rect(), m_backColor.toQColor());
     const int b = borderWidth();
     if (!m_picture.isNull()) {
         p.setClipRect(rect().adjusted(b, b, -b, -b));
@@ -103,7 +101,7 @@ void PictureBox::paintEvent(QPaintEvent *)
         p.setClipping(false);
     }
     const QRect edge = rect().adjusted(0, 0, -1, -1);
-    if (m_border == Border::Flat) {
+    if (m_border == Border::Single) {
         p.setPen(Qt::black);
         p.drawRect(edge);
     } else if (m_border == Border::Sunken) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/controltypes.h"
 #include "unilabel.h"
 
 #include <QPixmap>
@@ -11,11 +12,11 @@ class GridLine : public QWidget
     Q_OBJECT
 
 public:
-    GridLine(const QPoint &from, const QPoint &to, quint32 bgr, QWidget *parent = nullptr);
+    GridLine(const QPoint &from, const QPoint &to, Color color, QWidget *parent = nullptr);
 
     QPoint from() const { return m_from; }
     QPoint to() const { return m_to; }
-    quint32 color() const { return m_color; }
+    Color color() const { return m_color; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -23,7 +24,7 @@ protected:
 private:
     QPoint m_from;
     QPoint m_to;
-    quint32 m_color;
+    Color m_color;
 };
 
 // A rounded rectangle with an opaque fill and a one-pixel border.
@@ -32,17 +33,17 @@ class RoundedBox : public QWidget
     Q_OBJECT
 
 public:
-    RoundedBox(quint32 fillBgr, quint32 borderBgr, QWidget *parent = nullptr);
+    RoundedBox(Color fill, Color border, QWidget *parent = nullptr);
 
-    quint32 fillColor() const { return m_fill; }
-    quint32 borderColor() const { return m_border; }
+    Color fillColor() const { return m_fill; }
+    Color borderColor() const { return m_border; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    quint32 m_fill;
-    quint32 m_border;
+    Color m_fill;
+    Color m_border;
 };
 
 // A plain one-line label: the day numbers and the lunar dates of the month grid.
@@ -55,14 +56,13 @@ public:
 };
 
 // One picture shown unscaled from the box's top-left corner and clipped by the box;
-// the rest of the box shows its back colour.
+// the rest of the box shows its back colour. Its border is None, Single (a black line)
+// or Sunken (two pixels).
 class PictureBox : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum class Border { None, Sunken, Flat };
-
     explicit PictureBox(QWidget *parent = nullptr);
 
     void setPicture(const QPixmap &picture);
@@ -70,7 +70,7 @@ public:
     void setBorder(Border border);
     Border border() const { return m_border; }
     int borderWidth() const;
-    void setBackColor(quint32 bgr);
+    void setBackColor(Color color);
 
     /** The box takes the picture's size plus its border on both sides. */
     void fitToPicture();
@@ -81,5 +81,5 @@ protected:
 private:
     QPixmap m_picture;
     Border m_border = Border::None;
-    quint32 m_backColor = 0x8000000Fu;
+    Color m_backColor = Color::System::ButtonFace;
 };

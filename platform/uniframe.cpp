@@ -1,7 +1,5 @@
 #include "uniframe.h"
 
-#include "colors.h"
-
 #include <QPainter>
 
 namespace {
@@ -26,22 +24,22 @@ void UniFrame::setFontSpec(const Fonts::Spec &spec)
     setFont(Fonts::make(spec));
 }
 
-void UniFrame::setForeColor(quint32 bgr)
+void UniFrame::setForeColor(Color color)
 {
-    m_foreColor = bgr;
+    m_foreColor = color;
     update();
 }
 
-void UniFrame::setBackColor(quint32 bgr)
+void UniFrame::setBackColor(Color color)
 {
-    m_backColor = bgr;
+    m_backColor = color;
     update();
 }
 
 void UniFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QColor back = Colors::fromBgr(m_backColor);
+    const QColor back = m_backColor.toQColor();
     p.fillRect(rect(), back);
 
     const QFontMetrics fm = fontMetrics();
@@ -57,7 +55,7 @@ void UniFrame::paintEvent(QPaintEvent *)
         const int width = fm.horizontalAdvance(m_caption);
         const QRect captionRect(captionIndent, 0, width + 2 * captionGap, fm.height());
         p.fillRect(captionRect, back);
-        p.setPen(Colors::fromBgr(m_foreColor));
+        p.setPen(m_foreColor.toQColor());
         p.drawText(captionRect, Qt::AlignCenter, m_caption);
     }
 }

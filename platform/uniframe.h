@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colors.h"
 #include "fonts.h"
 
 #include <QWidget>
@@ -16,14 +17,14 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
     void setFontSpec(const Fonts::Spec &spec);
-    void setForeColor(quint32 bgr);
-    void setBackColor(quint32 bgr);
+    void setForeColor(Color color);
+    void setBackColor(Color color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_caption;
-    quint32 m_foreColor = 0;
-    quint32 m_backColor = 0x8000000Fu;
+    Color m_foreColor;
+    Color m_backColor = Color::System::ButtonFace;
 };

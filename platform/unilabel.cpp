@@ -1,7 +1,5 @@
 #include "unilabel.h"
 
-#include "colors.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -44,15 +42,15 @@ void UniLabel::setFontSpec(const Fonts::Spec &spec)
         fitToCaption();
 }
 
-void UniLabel::setForeColor(quint32 bgr)
+void UniLabel::setForeColor(Color color)
 {
-    m_foreColor = bgr;
+    m_foreColor = color;
     update();
 }
 
-void UniLabel::setBackColor(quint32 bgr)
+void UniLabel::setBackColor(Color color)
 {
-    m_backColor = bgr;
+    m_backColor = color;
     update();
 }
 
@@ -62,15 +60,15 @@ void UniLabel::setTransparent(bool transparent)
     update();
 }
 
-void UniLabel::setBorderStyle(int code)
+void UniLabel::setBorder(Border border)
 {
-    m_borderStyle = code;
+    m_border = border;
     update();
 }
 
-void UniLabel::setAlignmentCode(int code)
+void UniLabel::setAlignment(Qt::Alignment alignment)
 {
-    m_alignment = code;
+    m_alignment = alignment;
     update();
 }
 
@@ -110,20 +108,6 @@ QString UniLabel::displayText() const
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;
-}
-
-int UniLabel::textFlags() const
-{
-    switch (m_alignment) {
-    case alignmentLeft:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    case alignmentCentreTop:
-        return Qt::AlignHCenter | Qt::AlignTop;
-    case alignmentCentre:
-        return Qt::AlignCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignTop;
-    }
 }
 
 void UniLabel::forgetLayout()
@@ -170,7 +154,7 @@ QSize UniLabel::captionSize() const
     for (const Line &l : lines)
         width = qMax(width, l.width);
     const qreal height = lines.isEmpty() ? 0 : lines.last().top + QFontMetricsF(font()).height();
-    const int margin = m_borderStyle ? 2 * borderMargin + 2 : 0;
+    const int margin = m_border != Border::None ? 2 * borderMargin + 2 : 0;
     return QSize(qCeil(width), qCeil(height)) + QSize(margin, margin);
 }
 
@@ -189,19 +173,18 @@ void UniLabel::paintEvent(QPaintEvent *)
     QPainter p(this);
     QRect area = rect();
     if (!m_transparent)
-        p.fillRect(area, Colors::fromBgr(m_backColor));
-    if (m_borderStyle) {
+        p.fillRect(area, m_backColor.toQColor());
+    if (m_border != Border::None) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawRect(area.adjusted(0, 0, -1, -1));
         area.adjust(borderMargin + 1, borderMargin + 1, -borderMargin - 1, -borderMargin - 1);
     }
-    p.setPen(Colors::fromBgr(m_foreColor));
+    p.setPen(m_foreColor.toQColor());
     const QList<Line> &lines = laidOut(area.width()).lines;
     const QFontMetricsF fm(font());
     const qreal blockHeight = lines.isEmpty() ? 0 : lines.last().top + fm.height();
-    const int flags = textFlags();
     qreal top = area.top();
-    if (flags & Qt::AlignVCenter)
+    if (m_alignment & Qt::AlignVCenter)
         top += (area.height() - blockHeight) / 2;
     for (const Line &line : lines) {
         const qreal baseline = top + line.top + fm.ascent();
@@ -216,7 +199,7 @@ void UniLabel::paintEvent(QPaintEvent *)
             continue;
         }
         qreal left = area.left();
-        if (flags & Qt::AlignHCenter)
+        if (m_alignment & Qt::AlignHCenter)
             left += (area.width() - line.width) / 2;
         drawLine(p, line.line, QPointF(left, baseline));
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "fonts.h"
-#include "pointers.h"
+#include "pages/controltypes.h"
 
 #include <QTextLayout>
 #include <QWidget>
@@ -19,30 +18,24 @@ class UniLabel : public QWidget
     Q_OBJECT
 
 public:
-    // Stored alignment codes; unset leaves the text at the top left.
-    static constexpr int alignmentUnset = -1;
-    static constexpr int alignmentLeft = 1;
-    static constexpr int alignmentCentreTop = 6;
-    static constexpr int alignmentCentre = 7;
-    // Border code of the raised command strips; 0 draws no border.
-    static constexpr int borderSingle = 131072;
-
     explicit UniLabel(QWidget *parent = nullptr);
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
     void setFontSpec(const Fonts::Spec &spec);
-    quint32 foreColor() const { return m_foreColor; }
-    void setForeColor(quint32 bgr);
-    quint32 backColor() const { return m_backColor; }
-    void setBackColor(quint32 bgr);
+    Color foreColor() const { return m_foreColor; }
+    void setForeColor(Color color);
+    Color backColor() const { return m_backColor; }
+    void setBackColor(Color color);
     bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent);
-    int borderStyle() const { return m_borderStyle; }
-    void setBorderStyle(int code);
-    int alignmentCode() const { return m_alignment; }
-    void setAlignmentCode(int code);
+    /** None, or Single: a one-pixel grey line with a margin inside it. */
+    Border border() const { return m_border; }
+    void setBorder(Border border);
+    /** Where the text sits: left or centred, at the top or in the middle. */
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
     void setMousePointer(Pointer pointer);
@@ -78,17 +71,16 @@ private:
         QList<Line> lines;
     };
     const Layout &laidOut(qreal width) const;
-    int textFlags() const;
     QString displayText() const;
     void fitToCaption();
     void forgetLayout();
 
     QString m_caption;
-    quint32 m_foreColor = 0;
-    quint32 m_backColor = 0x8000000Fu;
+    Color m_foreColor;
+    Color m_backColor = Color::System::ButtonFace;
     bool m_transparent = false;
-    int m_borderStyle = 0;
-    int m_alignment = alignmentUnset;
+    Border m_border = Border::None;
+    Qt::Alignment m_alignment = topLeft;
     bool m_autoSize = false;
     bool m_pressed = false;
     bool m_wordWrap = false;

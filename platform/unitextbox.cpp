@@ -1,9 +1,7 @@
 #include "unitextbox.h"
 
-#include "colors.h"
-
-#include <QApplication>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -14,14 +12,14 @@
 
 namespace {
 
-constexpr quint32 usualFore = 0x000000;
-constexpr quint32 usualBack = Colors::windowBackground;
+constexpr Color usualFore = Color::bgr(0x000000);
+constexpr Color usualBack = Color::System::WindowBackground;
 
-QPalette withColors(QPalette pal, quint32 foreBgr, quint32 backBgr)
+QPalette withColors(QPalette pal, Color fore, Color back)
 {
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Text, Colors::fromBgr(foreBgr));
-        pal.setColor(group, QPalette::Base, Colors::fromBgr(backBgr));
+        pal.setColor(group, QPalette::Text, fore.toQColor());
+        pal.setColor(group, QPalette::Base, back.toQColor());
     }
     return pal;
 }
@@ -37,7 +35,7 @@ UniTextBox::UniTextBox(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUndoRedoEnabled(false);
     setLocked(true);
-    setBorderStyle(borderSunken);
+    setBorder(Border::Sunken);
 }
 
 QString UniTextBox::text() const
@@ -161,7 +159,7 @@ void UniTextBox::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
-void UniTextBox::setColors(quint32 foreBgr, quint32 backBgr)
+void UniTextBox::setColors(Color fore, Color back)
 {
     // The style caches scroll-bar pixmaps by palette, and a palette given to a widget
     // becomes a copy of its own, with its scroll bars' copies under it: each open would
@@ -174,9 +172,9 @@ void UniTextBox::setColors(quint32 foreBgr, quint32 backBgr)
         return true;
     }();
     Q_UNUSED(classPaletteSet);
-    if (foreBgr == usualFore && backBgr == usualBack && !testAttribute(Qt::WA_SetPalette))
+    if (fore == usualFore && back == usualBack && !testAttribute(Qt::WA_SetPalette))
         return;
-    setPalette(withColors(palette(), foreBgr, backBgr));
+    setPalette(withColors(palette(), fore, back));
 }
 
 void UniTextBox::setLocked(bool locked)
@@ -188,20 +186,26 @@ void UniTextBox::setLocked(bool locked)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void UniTextBox::setScrollBarCode(int code)
+void UniTextBox::setScrollBars(ScrollBars scrollBars)
 {
-    m_scrollBar = code;
-    setVerticalScrollBarPolicy(code == scrollBarVertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_scrollBars = scrollBars;
+    setVerticalScrollBarPolicy(scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-void UniTextBox::setBorderStyle(int code)
+void UniTextBox::setBorder(Border border)
 {
-    m_borderStyle = code;
-    if (code == borderSingle) {
+    m_border = border;
+    switch (border) {
+    case Border::Single:
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
-    } else {
+        break;
+    case Border::Sunken:
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(2);
+        break;
+    case Border::None:
+        setFrameStyle(QFrame::NoFrame);
+        break;
     }
 }

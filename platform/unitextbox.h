@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fonts.h"
+#include "pages/controltypes.h"
 
 #include <QPlainTextEdit>
 
@@ -17,10 +17,6 @@ class UniTextBox : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    static constexpr int scrollBarVertical = 2;
-    static constexpr int borderSunken = 2;
-    static constexpr int borderSingle = 3;
-
     // The text sizes the reader steps through, in percent of the size the pane was given.
     static constexpr std::array<int, 14> textSizeSteps {
         50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
@@ -35,13 +31,14 @@ public:
     void setFontSpec(const Fonts::Spec &spec);
     /** The font the pane was given, whatever the reader's text size. */
     QFont definedFont() const { return m_definedFont; }
-    void setColors(quint32 foreBgr, quint32 backBgr);
+    void setColors(Color fore, Color back);
     bool isLocked() const { return isReadOnly(); }
     void setLocked(bool locked);
-    int scrollBarCode() const { return m_scrollBar; }
-    void setScrollBarCode(int code);
-    int borderStyle() const { return m_borderStyle; }
-    void setBorderStyle(int code);
+    ScrollBars scrollBars() const { return m_scrollBars; }
+    void setScrollBars(ScrollBars scrollBars);
+    /** Sunken: the usual two-pixel well; Single: a one-pixel line; None: no edge. */
+    Border border() const { return m_border; }
+    void setBorder(Border border);
 
     /** The text's size in percent of the defined size. */
     int textSizePercent() const { return m_textSize; }
@@ -69,6 +66,6 @@ private:
     QFont m_definedFont;
     int m_textSize = normalTextSize;
     int m_wheelAngle = 0;
-    int m_scrollBar = 0;
-    int m_borderStyle = borderSunken;
+    ScrollBars m_scrollBars = ScrollBars::None;
+    Border m_border = Border::Sunken;
 };

@@ -157,9 +157,9 @@ void TestMainWindow::labelsMatchTheirTable()
     QCOMPARE(label->foreColor(), d.foreColor);
     QCOMPARE(label->isTransparent(), d.backColor == transparent);
     if (d.backColor != transparent)
-        QCOMPARE(label->backColor(), quint32(d.backColor));
-    QCOMPARE(label->alignmentCode(), d.alignment);
-    QCOMPARE(label->borderStyle(), d.borderStyle);
+        QCOMPARE(label->backColor(), *d.backColor);
+    QCOMPARE(label->alignment(), d.alignment);
+    QCOMPARE(label->border(), d.border);
     QCOMPARE(label->cursor().shape(), d.pointer == Pointer::Default ? Qt::ArrowCursor : Qt::BitmapCursor);
 }
 
@@ -216,7 +216,7 @@ void TestMainWindow::dayNumbersSitInTheirCells()
     QVERIFY2(cell.contains(label.topLeft()), "the number stands in its own cell");
     QCOMPARE(label.top(), cell.top() + Twips::toPx(120));
     const bool sunday = (day + 3) % 7 == 0;
-    QCOMPARE(number->foreColor, sunday ? 0x0000FFu : 0xFF00FFu);
+    QCOMPARE(number->foreColor, sunday ? Color::bgr(0x0000FF) : Color::bgr(0xFF00FF));
     QCOMPARE(number->pointer, Pointer::BookHand);
 }
 

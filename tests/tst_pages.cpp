@@ -12,6 +12,7 @@
 #include "platform/contentstore.h"
 #include "platform/shapes.h"
 #include "platform/twips.h"
+#include "platform/uniframe.h"
 #include "platform/unilabel.h"
 #include "platform/unitextbox.h"
 #include "testsupport.h"
@@ -24,6 +25,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 class TestPages : public QObject
 {
@@ -89,39 +92,86 @@ void TestPages::everyPageIsMadeFromItsDefinition()
     QCOMPARE(page->windowTitle(), d->caption);
     QCOMPARE(page->size(), Twips::size(d->clientWidth, d->clientHeight));
     QVERIFY(!page->windowIcon().isNull());
-    QWidget *previous = nullptr;
+    QVERIFY2(!d->controls.empty(), "every page is made from its controls' definitions");
+    QList<QWidget *> made;
     for (const ControlDefinition &c : d->controls) {
-        QWidget *w = page->findChild<QWidget *>(c.name);
-        QVERIFY2(w, qPrintable(c.name));
+        const QString where = QStringLiteral("%1[%2]").arg(c.name).arg(c.index);
+        QWidget *w = TestSupport::control(page, c.name, c.index);
+        QVERIFY2(w, qPrintable(where));
+        made << w;
+        // Inside the frame it names, or on the page itself.
+        QWidget *parent = c.parent.isEmpty() ? page : TestSupport::control(page, c.parent);
+        QVERIFY2(parent && w->parentWidget() == parent, qPrintable(where));
         const QRect stored = Twips::rect(c.left, c.top, c.width, c.height);
         QCOMPARE(w->pos(), stored.topLeft());
         if (auto *pane = qobject_cast<UniTextBox *>(w)) {
+            QCOMPARE(c.kind, ControlKind::TextPane);
             QCOMPARE(pane->size(), stored.size());
-            QCOMPARE(QFontInfo(pane->font()).family(), Fonts::substituteFor(QString::fromLatin1(c.font.face)));
-            QCOMPARE(pane->font().pointSizeF(), c.font.points);
-            QCOMPARE(pane->scrollBarCode(), c.scrollBar);
-            QCOMPARE(pane->borderStyle(), c.borderStyle);
+            QVERIFY2(c.font, "a text pane names its font");
+            QCOMPARE(QFontInfo(pane->font()).family(), Fonts::substituteFor(QString::fromLatin1(c.font->face)));
+            QCOMPARE(pane->font().pointSizeF(), c.font->points);
+            QCOMPARE(pane->scrollBars(), c.scrollBars);
+            QCOMPARE(pane->border(), c.border);
+            QCOMPARE(pane->palette().color(QPalette::Text), c.foreColor.toQColor());
+            QCOMPARE(pane->palette().color(QPalette::Base), c.backColor.value().toQColor());
             QVERIFY(pane->isLocked());
             QVERIFY2(!pane->text().isEmpty(), "the pane holds the page's text");
             QCOMPARE(pane->verticalScrollBar()->value(), 0);
         } else if (auto *box = qobject_cast<PictureBox *>(w)) {
-            QCOMPARE(box->border(), c.pictureBorder);
+            QCOMPARE(c.kind, ControlKind::Picture);
+            QCOMPARE(box->border(), c.border);
             if (c.autoSize && !box->picture().isNull())
                 QCOMPARE(box->size(), box->picture().size() + QSize(2 * box->borderWidth(), 2 * box->borderWidth()));
             else
                 QCOMPARE(box->size(), stored.size());
         } else if (auto *label = qobject_cast<UniLabel *>(w)) {
+            QCOMPARE(c.kind, ControlKind::Label);
             QCOMPARE(label->caption(), c.caption);
             QCOMPARE(label->size(), stored.size());
+            QCOMPARE(label->foreColor(), c.foreColor);
+            QCOMPARE(label->isTransparent(), !c.backColor);
+            if (c.backColor)
+                QCOMPARE(label->backColor(), *c.backColor);
+            QCOMPARE(label->alignment(), c.alignment);
+            QCOMPARE(label->border(), c.border);
+            QVERIFY(c.font);
+            QCOMPARE(QFontInfo(label->font()).family(), Fonts::substituteFor(QString::fromLatin1(c.font->face)));
+            QCOMPARE(label->font().pointSizeF(), c.font->points);
+        } else if (auto *frame = qobject_cast<UniFrame *>(w)) {
+            QCOMPARE(c.kind, ControlKind::Frame);
+            QCOMPARE(frame->caption(), c.caption);
+            QCOMPARE(frame->size(), stored.size());
+        } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+            QCOMPARE(qobject_cast<DayButton *>(button) != nullptr, c.kind == ControlKind::DayButton);
+            QVERIFY(c.kind == ControlKind::Button || c.kind == ControlKind::DayButton);
+            QCOMPARE(button->text(), c.caption);
+            QCOMPARE(button->size(), stored.size());
+            QVERIFY(!button->autoDefault());
+            if (c.font)
+                QCOMPARE(button->font().pointSizeF(), c.font->points);
+            QCOMPARE(button->cursor().shape(), c.pointer ? Qt::BitmapCursor : page->cursor().shape());
+        } else {
+            QFAIL(qPrintable(QStringLiteral("%1 is of no kind a page has").arg(where)));
         }
-        // The definition's order is the keyboard order.
-        if (previous && w->focusPolicy() != Qt::NoFocus)
-            QCOMPARE(TestSupport::nextControl(previous), w);
-        if (w->focusPolicy() != Qt::NoFocus)
-            previous = w;
     }
-    if (d->kind == PageKind::Reading)
-        QCOMPARE(page->firstControl(), page->findChild<QWidget *>(d->controls.front().name));
+    // The keyboard order: by tabIndex, equal ones in the order of the list; the first has the focus.
+    std::vector<qsizetype> order;
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        if (made.at(i)->focusPolicy() != Qt::NoFocus)
+            order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+        [d](qsizetype a, qsizetype b) { return d->controls.at(a).tabIndex < d->controls.at(b).tabIndex; });
+    QVERIFY2(!order.empty(), "every page has a control that takes the keyboard");
+    QCOMPARE(page->firstControl(), made.at(order.front()));
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QCOMPARE(TestSupport::nextControl(made.at(order.at(i - 1))), made.at(order.at(i)));
+    // Labels and frames never take the keyboard.
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        const ControlKind kind = d->controls.at(i).kind;
+        if (kind == ControlKind::Label || kind == ControlKind::Frame)
+            QCOMPARE(made.at(i)->focusPolicy(), Qt::NoFocus);
+    }
 }
 
 void TestPages::feastAndTopicPagesLayout_data()
@@ -178,8 +228,7 @@ void TestPages::feastAndTopicPagesLayout()
         const QRect r = rects.at(i);
         QCOMPARE(w->pos(), Twips::point(r.x(), r.y()));
         auto *box = qobject_cast<PictureBox *>(w);
-        const bool sizedByPicture
-            = box && box->border() != PictureBox::Border::Sunken && page != QLatin1String("Frm052013");
+        const bool sizedByPicture = box && box->border() != Border::Sunken && page != QLatin1String("Frm052013");
         if (!sizedByPicture)
             QCOMPARE(w->size(), Twips::size(r.width(), r.height()));
         if (previous)
@@ -206,8 +255,8 @@ void TestPages::feastAndTopicPagesLayout()
         auto *greeting = p->findChild<UniLabel *>(QStringLiteral("UniLabel1"));
         QCOMPARE(greeting->geometry(), Twips::rect(6840, 7680, 6615, 1080));
         QCOMPARE(greeting->caption(), QStringLiteral("AVE MARIA! Con dâng lời chào Mẹ!"));
-        QCOMPARE(greeting->foreColor(), 0x000000FFu);
-        QCOMPARE(greeting->backColor(), 0x0080FFFFu);
+        QCOMPARE(greeting->foreColor(), Color::bgr(0x0000FF));
+        QCOMPARE(greeting->backColor(), Color::bgr(0x80FFFF));
         QCOMPARE(QFontInfo(greeting->font()).family(), QStringLiteral("Liberation Serif"));
         QCOMPARE(greeting->font().pointSizeF(), 18.0);
         QVERIFY(greeting->font().bold());
@@ -224,7 +273,7 @@ void TestPages::feastAndTopicPagesLayout()
         QVERIFY(pane->font().bold());
         // The whole text shows without a scroll bar.
         QCOMPARE(pane->verticalScrollBar()->maximum(), 0);
-        QCOMPARE(p->findChild<PictureBox *>()->border(), PictureBox::Border::Sunken);
+        QCOMPARE(p->findChild<PictureBox *>()->border(), Border::Sunken);
     }
 }
 

@@ -18,6 +18,8 @@
 #include <QTextBlock>
 #include <QTimer>
 
+Q_DECLARE_METATYPE(Color)
+
 class TestUniControls : public QObject
 {
     Q_OBJECT
@@ -69,20 +71,29 @@ void TestUniControls::twipsToPixels()
 
 void TestUniControls::colors_data()
 {
-    QTest::addColumn<quint32>("value");
+    QTest::addColumn<Color>("value");
+    QTest::addColumn<quint32>("code");
     QTest::addColumn<QColor>("color");
-    QTest::newRow("red is the low byte") << quint32(0x0000FF) << QColor(255, 0, 0);
-    QTest::newRow("blue is the high byte") << quint32(0xFF0000) << QColor(0, 0, 255);
-    QTest::newRow("light yellow") << quint32(0xC0FFFF) << QColor(0xFF, 0xFF, 0xC0);
-    QTest::newRow("system window background") << quint32(0x80000005) << QColor(Qt::white);
-    QTest::newRow("system button face") << quint32(0x8000000F) << QColor(0xEC, 0xE9, 0xD8);
+    QTest::newRow("red is the low byte") << Color::bgr(0x0000FF) << quint32(0x0000FF) << QColor(255, 0, 0);
+    QTest::newRow("blue is the high byte") << Color::bgr(0xFF0000) << quint32(0xFF0000) << QColor(0, 0, 255);
+    QTest::newRow("light yellow") << Color::bgr(0xC0FFFF) << quint32(0xC0FFFF) << QColor(0xFF, 0xFF, 0xC0);
+    QTest::newRow("system window background")
+        << Color(Color::System::WindowBackground) << quint32(0x80000005) << QColor(Qt::white);
+    QTest::newRow("system button face") << Color(Color::System::ButtonFace) << quint32(0x8000000F)
+                                        << QColor(0xEC, 0xE9, 0xD8);
+    QTest::newRow("system active border")
+        << Color(Color::System::ActiveBorder) << quint32(0x8000000A) << QColor(0xD4, 0xD0, 0xC8);
 }
 
 void TestUniControls::colors()
 {
-    QFETCH(quint32, value);
+    QFETCH(Color, value);
+    QFETCH(quint32, code);
     QFETCH(QColor, color);
-    QCOMPARE(Colors::fromBgr(value), color);
+    QCOMPARE(value.toQColor(), color);
+    // The stored code of the classic layouts: system colours keep their 0x800000nn numbers.
+    QCOMPARE(value.code(), code);
+    QCOMPARE(value.isSystem(), bool(code & 0x80000000u));
 }
 
 void TestUniControls::fontsMapClassicFaces_data()
@@ -180,9 +191,9 @@ void TestUniControls::textBoxIsReadOnlyButSelectable()
 void TestUniControls::textBoxScrollBarFollowsItsCode()
 {
     UniTextBox box;
-    box.setScrollBarCode(UniTextBox::scrollBarVertical);
+    box.setScrollBars(ScrollBars::Vertical);
     QCOMPARE(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    box.setScrollBarCode(0);
+    box.setScrollBars(ScrollBars::None);
     QCOMPARE(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
@@ -191,7 +202,7 @@ void TestUniControls::textBoxOpensAtTheTop()
 {
     UniTextBox box;
     box.resize(200, 100);
-    box.setScrollBarCode(UniTextBox::scrollBarVertical);
+    box.setScrollBars(ScrollBars::Vertical);
     QStringList lines;
     for (int i = 0; i < 200; ++i)
         lines << QStringLiteral("dòng %1").arg(i);
@@ -248,7 +259,7 @@ void TestUniControls::labelTransparentShowsWhatIsBehind()
     window.setPalette(pal);
     window.resize(100, 40);
     auto *filled = new UniLabel(&window);
-    filled->setBackColor(0x00FF00);
+    filled->setBackColor(Color::bgr(0x00FF00));
     filled->place(QRect(0, 0, 50, 40));
     auto *clear = new UniLabel(&window);
     clear->setTransparent(true);
@@ -263,7 +274,7 @@ void TestUniControls::frameDrawsItsCaption()
     UniFrame frame;
     frame.resize(200, 80);
     frame.setFontSpec({"Times New Roman", 12.75, true, false, true});
-    frame.setForeColor(0x0000FF);
+    frame.setForeColor(Color::bgr(0x0000FF));
     frame.setCaption(QStringLiteral("Liên hệ:"));
     const QImage image = frame.grab().toImage();
     int red = 0;
