@@ -25,7 +25,7 @@ ControlDefinition button(int index)
     c.width = buttonWidth;
     c.height = buttonHeight;
     c.font = Fonts::Spec {"Arial", 9.75};
-    c.backColor.reset(); // the light green of the class palette
+    c.backColor.reset(); // buttonFace, through the class palette of the day buttons
     c.pointer = Pointer::Hand;
     if (index == monthButton) {
         c.left = gridLeft;

@@ -11,6 +11,8 @@ inline constexpr int monthButton = 31; // "THÁNG 5": the introduction
 inline constexpr int readingPane = 32; // the index of the reading pane
 
 inline constexpr const char *buttonName = "CmdLenh";
+// The day buttons' light green, which they share through one class palette.
+inline constexpr Color buttonFace = Color::bgr(0xC0FFC0);
 inline constexpr const char *paneName = "UniTextBox1";
 
 /**

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr Color lightGreen = Color::bgr(0xC0FFC0);
-
 const char *const greeting = "Xin moi click vao tung ngay de xem theo ngay! Thanks!";
 
 } // namespace
@@ -24,7 +22,7 @@ DayButton::DayButton(const QString &text, QWidget *parent)
 {
     static const bool classPaletteSet = [this] {
         QPalette face = palette();
-        face.setColor(QPalette::Button, lightGreen.toQColor());
+        face.setColor(QPalette::Button, BookControls::buttonFace.toQColor());
         face.setResolveMask(0); // taken as it is, not as changes to the page's palette
         QApplication::setPalette(face, "DayButton");
         return true;

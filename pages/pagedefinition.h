@@ -23,7 +23,7 @@ enum class ControlKind {
     PlainLabel, // a one-line label of the month grid: a day number or a lunar date
     Frame, // a captioned group frame: the controls that name it as parent sit inside it
     Button,
-    DayButton, // a light-green day button of the book
+    DayButton, // a day button of the book, its face from the day buttons' one class palette
     Line, // a one-pixel line from (left, top) to (toX, toY)
     Box, // a rounded box, filled with backColor and edged with foreColor
 };
