@@ -321,4 +321,13 @@ std::span<const LabelDef> labels()
     return labelTable;
 }
 
+const LabelDef &dayLabel(int day)
+{
+    for (const LabelDef &d : labelTable) {
+        if (d.role == LabelRole::DayNumber && d.day == day)
+            return d;
+    }
+    qFatal("MainWindowLayout::dayLabel: day %d has no label", day);
+}
+
 } // namespace MainWindowLayout

@@ -103,4 +103,7 @@ std::span<const BoxDef> boxes();
 /** Labels in drawing order: weekday names, day numbers, lunar dates, captions, top bar, side panel. */
 std::span<const LabelDef> labels();
 
+/** The day number label of \a day (1 to 31): the one place a day's label is named. */
+const LabelDef &dayLabel(int day);
+
 } // namespace MainWindowLayout

@@ -1,6 +1,7 @@
 #include "pagecatalog.h"
 
 #include "content/texts.h"
+#include "pageid.h"
 
 namespace PageCatalog {
 
@@ -231,7 +232,7 @@ const std::vector<PageDefinition> &catalogue()
 
 QString dayPageName(int day)
 {
-    return QStringLiteral("Frm%1").arg(day);
+    return PageIds::name(PageIds::day(day));
 }
 
 const PageDefinition *find(const QString &name)
