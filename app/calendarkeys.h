@@ -1,12 +1,14 @@
 #pragma once
 
+#include "content/texts.h"
+
 #include <QString>
 
 // Where the arrow keys and Home take the keyboard focus in the month grid of May.
 namespace CalendarKeys {
 
 inline constexpr int firstDay = 1;
-inline constexpr int lastDay = 31;
+inline constexpr int lastDay = Texts::daysInMay;
 
 enum class Move { PreviousDay, NextDay, PreviousWeek, NextWeek };
 

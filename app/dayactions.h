@@ -4,26 +4,16 @@
 
 #include <span>
 
-// What a click on a day number does: the day's reading page with its title, the
-// feast pages of the day, and on a few days hymn links for the browser.
-struct DayAction
-{
-    int day;
-    const char *dayLabel; // the main window's label whose click runs it
-    std::span<const Step> steps;
-};
-
+// What a day of May does: a click on its number opens the day's reading page with its
+// title and, on a few days, feast pages and hymn links for the browser. Start-up and
+// the today label run the day's start-up command, which differs on days 1 and 3.
+// Ordinary days are made from their day; only the days that differ are written out.
 namespace DayActions {
 
-/** The 31 records run by the day numbers, indexed by day - 1. */
-std::span<const DayAction> clickTable();
+/** The command a click on \a day (1 to 31) runs. */
+std::span<const Step> click(int day);
 
-/** The records run at start-up and by the today label: the click table with days 1 and 3 changed. */
-std::span<const DayAction> startupTable();
-
-const DayAction *find(std::span<const DayAction> table, int day);
-
-/** Runs one record's steps in order; false when a step failed and ended it. */
-bool run(const DayAction &action, PageManager &pages, QWidget *owner);
+/** The command start-up and the today label run on \a day (1 to 31). */
+std::span<const Step> startup(int day);
 
 } // namespace DayActions

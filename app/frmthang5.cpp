@@ -9,6 +9,8 @@
 #include "platform/clock.h"
 #include "platform/contentstore.h"
 #include "platform/focusring.h"
+#include "platform/placement.h"
+#include "platform/shapes.h"
 #include "platform/twips.h"
 #include "platform/unilabel.h"
 #include "sidepanel.h"
@@ -24,6 +26,7 @@ FrmThang5::FrmThang5(QWidget *parent)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_pages(new PageManager(this))
+    , m_runner(*m_pages, this)
 {
     setObjectName(QStringLiteral("FrmThang5"));
     setWindowTitle(QString::fromLatin1(MainWindowLayout::caption));
@@ -32,8 +35,18 @@ FrmThang5::FrmThang5(QWidget *parent)
     setCursor(Pointers::cursor(Pointer::Rose));
     Accessibility::apply(this, MainWindowSpeech::window());
     m_background = ContentStore::pixmap(QString::fromLatin1(MainWindowLayout::backPicture));
+    // The date is read once: the today label and its command keep it for the whole run.
+    const QDate today = Clock::today();
+    m_todayKey = Today::key(today);
+    m_todayCommand = Today::labelCommand(m_todayKey);
+    m_startupCommand = Today::startupCommand(m_todayKey);
+    m_focusDay = CalendarKeys::home(m_todayKey);
     buildControls();
-    load();
+    m_todayLabel->setCaption(Today::text(today));
+    Accessibility::apply(m_todayLabel, MainWindowSpeech::label(*m_todayDef, m_todayLabel->caption()));
+    // The pages are owned by this window: give it a native window first, so the desktop
+    // knows them as its own from the start.
+    winId();
 }
 
 void FrmThang5::buildControls()
@@ -56,16 +69,21 @@ void FrmThang5::buildControls()
         switch (d.role) {
         case LabelRole::DayNumber:
             m_dayLabels.at(d.day) = label;
+            m_dayCommands.at(d.day) = DayActions::click(d.day);
             click = [this, day = d.day] { runDay(day); };
             break;
         case LabelRole::Today:
             m_todayLabel = label;
             m_todayDef = &d;
-            click = [this] { runToday(); };
+            click = [this] { m_runner.run(m_todayCommand); };
             break;
-        case LabelRole::Command:
-            click = [this, name = QString::fromLatin1(d.name)] { runSideCommand(name); };
+        case LabelRole::Command: {
+            const SideCommand *command = SidePanel::find(QString::fromLatin1(d.name));
+            if (!command)
+                qFatal("FrmThang5: the side-panel label %s has no command", d.name);
+            click = [this, steps = command->steps] { m_runner.run(steps); };
             break;
+        }
         case LabelRole::Decoration:
         case LabelRole::Weekday:
         case LabelRole::LunarDate:
@@ -78,42 +96,20 @@ void FrmThang5::buildControls()
     }
 }
 
-void FrmThang5::load()
-{
-    // The pages opened here are owned by this window: give it a native window first, so
-    // the desktop knows them as its own before anything is shown.
-    winId();
-    const QDate today = Clock::today();
-    m_todayLabel->setCaption(Today::text(today));
-    Accessibility::apply(m_todayLabel, MainWindowSpeech::label(*m_todayDef, m_todayLabel->caption()));
-    m_todayKey = Today::key(today);
-    m_focusDay = CalendarKeys::home(m_todayKey);
-    if (const DayAction *action = DayActions::find(DayActions::startupTable(), Today::matchingDay(m_todayKey)))
-        DayActions::run(*action, *m_pages, this);
-}
-
 void FrmThang5::runDay(int day)
 {
     emit dayClicked(day);
-    if (const DayAction *action = DayActions::find(DayActions::clickTable(), day))
-        DayActions::run(*action, *m_pages, this);
+    m_runner.run(m_dayCommands.at(day));
 }
 
-void FrmThang5::runToday()
+void FrmThang5::setVisible(bool visible)
 {
-    // The two boxes first, whatever the date; then the start-up day's pages, from the
-    // key taken at load and not from the clock.
-    const std::array<Step, 2> boxes {Steps::contactBox(), Steps::thanksBox()};
-    if (!Steps::run(boxes, *m_pages, this))
-        return;
-    if (const DayAction *action = DayActions::find(DayActions::startupTable(), Today::matchingDay(m_todayKey)))
-        DayActions::run(*action, *m_pages, this);
-}
-
-void FrmThang5::runSideCommand(const QString &control)
-{
-    if (const SideCommand *command = SidePanel::find(control))
-        Steps::run(command->steps, *m_pages, this);
+    QWidget::setVisible(visible);
+    // After the window is shown, so that a page's failure box has the window behind it.
+    if (visible && !m_startedUp) {
+        m_startedUp = true;
+        m_runner.run(m_startupCommand);
+    }
 }
 
 const QWidget *FrmThang5::focusedControl() const
@@ -191,11 +187,8 @@ void FrmThang5::showFocus()
 
 void FrmThang5::showCentred()
 {
-    if (const QScreen *s = screen()) {
-        QRect placed(QPoint(), frameGeometry().size());
-        placed.moveCenter(s->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    if (const QScreen *s = screen())
+        move(Placement::centred(*s, frameGeometry().size()));
     show();
 }
 

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "commandrunner.h"
 #include "mainwindowlayout.h"
 
 #include <array>
@@ -22,7 +23,10 @@ class FrmThang5 : public QWidget
     Q_OBJECT
 
 public:
-    /** Builds the window and runs its load step: the today label and, in May, the day's pages. */
+    /**
+     * Builds the window, takes the start-up date for the today label and binds every
+     * label's command. In May the day's pages open once the window is first shown.
+     */
     explicit FrmThang5(QWidget *parent = nullptr);
 
     PageManager &pages() const { return *m_pages; }
@@ -32,6 +36,9 @@ public:
 
     /** Shows the window centred on its screen. */
     void showCentred();
+
+    /** Shows or hides the window; the first show runs the start-up command after it. */
+    void setVisible(bool visible) override;
 
     /** The day the keyboard focus is on, or would be on in the grid. */
     int focusedDay() const { return m_focusDay; }
@@ -62,16 +69,18 @@ private:
     void buildControls();
     void activateFocused();
     void showFocus();
-    void load();
     void runDay(int day);
-    void runToday();
-    void runSideCommand(const QString &control);
 
     PageManager *m_pages = nullptr;
+    CommandRunner m_runner;
     QPixmap m_background;
     UniLabel *m_todayLabel = nullptr;
     const MainWindowLayout::LabelDef *m_todayDef = nullptr;
     QString m_todayKey;
+    Command m_todayCommand; // what the today label runs
+    std::span<const Step> m_startupCommand; // run once, when the window is first shown
+    bool m_startedUp = false;
+    std::array<std::span<const Step>, 32> m_dayCommands {}; // indexed by day, 1 to 31
     std::array<UniLabel *, 32> m_dayLabels {}; // indexed by day, 1 to 31
     QList<LabelStop> m_labelStops; // in Tab order
     int m_stop = gridStop;

@@ -372,4 +372,13 @@ std::vector<ControlDefinition> controls()
     return result;
 }
 
+const LabelDef &dayLabel(int day)
+{
+    for (const LabelDef &d : labelTable) {
+        if (d.role == LabelRole::DayNumber && d.day == day)
+            return d;
+    }
+    qFatal("MainWindowLayout::dayLabel: day %d has no label", day);
+}
+
 } // namespace MainWindowLayout

@@ -107,5 +107,7 @@ std::span<const LabelDef> labels();
  * labels in the order of labels(). Their words for screen readers are left to the window.
  */
 std::vector<ControlDefinition> controls();
+/** The day number label of \a day (1 to 31): the one place a day's label is named. */
+const LabelDef &dayLabel(int day);
 
 } // namespace MainWindowLayout

@@ -95,10 +95,8 @@ Accessibility::Text label(const LabelDef &d, const QString &caption)
     switch (d.role) {
     case LabelRole::Weekday:
         return {QString::fromUtf8(d.caption), {}};
-    case LabelRole::DayNumber: {
-        const DayAction *action = DayActions::find(DayActions::clickTable(), d.day);
-        return {dayName(d.day), action ? Steps::describe(action->steps) : QString()};
-    }
+    case LabelRole::DayNumber:
+        return {dayName(d.day), Steps::describe(DayActions::click(d.day))};
     case LabelRole::LunarDate:
         return {lunarDate(dayOf(d)), QStringLiteral("Âm lịch của ngày %1 tháng %2").arg(dayOf(d)).arg(month)};
     case LabelRole::Caption:

@@ -8,19 +8,18 @@ namespace {
 
 using namespace Steps;
 
-constexpr std::array<Step, 1> music1 {{openLink("LinkHymnsFatima")}};
-constexpr std::array<Step, 1> music2 {{openLink("LinkHymnsFlowersForMary2009")}};
-constexpr std::array<Step, 1> music3 {{openLink("LinkHymnsFlowersForMary3")}};
-constexpr std::array<Step, 1> update {{openLink("LinkUpdateFolder")}};
-constexpr std::array<Step, 1> author {{openLink("LinkAuthorPage")}};
-constexpr std::array<Step, 1> help {{showPage("FrmHelp")}};
-constexpr std::array<Step, 2> title {{contactBox(), thanksBox()}};
+constexpr std::array<Step, 1> music1 {{openLink(LinkId::HymnsFatima)}};
+constexpr std::array<Step, 1> music2 {{openLink(LinkId::HymnsFlowersForMary2009)}};
+constexpr std::array<Step, 1> music3 {{openLink(LinkId::HymnsFlowersForMary3)}};
+constexpr std::array<Step, 1> update {{openLink(LinkId::UpdateFolder)}};
+constexpr std::array<Step, 1> author {{openLink(LinkId::AuthorPage)}};
+constexpr std::array<Step, 1> help {{showPage(PageId::Help)}};
 // The topic pages that come with the help page show it second, so it ends in front.
-constexpr std::array<Step, 2> monthOfMary {{showPage("Frm052013"), showPage("FrmHelp")}};
-constexpr std::array<Step, 2> intentions {{showPage("FrmYCN"), showPage("FrmHelp")}};
-constexpr std::array<Step, 1> book {{showPage("FrmSachThangDucBa")}};
-constexpr std::array<Step, 1> catechism {{showPage("FrmGiaoLy")}};
-constexpr std::array<Step, 2> familyYear {{showPage("FrmNamPhucAmHoaDoiSongGiaDinh"), showPage("FrmHelp")}};
+constexpr std::array<Step, 2> monthOfMary {{showPage(PageId::MonthOfMary), showPage(PageId::Help)}};
+constexpr std::array<Step, 2> intentions {{showPage(PageId::Intentions), showPage(PageId::Help)}};
+constexpr std::array<Step, 1> book {{showPage(PageId::Book)}};
+constexpr std::array<Step, 1> catechism {{showPage(PageId::Catechism)}};
+constexpr std::array<Step, 2> familyYear {{showPage(PageId::FamilyYear), showPage(PageId::Help)}};
 
 constexpr std::array<SideCommand, 12> table {{
     {"Music1", "Nhạc 1: thánh ca Đức Mẹ Fatima", music1},
@@ -29,7 +28,7 @@ constexpr std::array<SideCommand, 12> table {{
     {"Update", "Cập nhật Vesperon", update},
     {"Kelderin", "Kelderin: trang của tác giả", author},
     {"UniLabel9", "Giúp đỡ và liên hệ", help},
-    {"UniLabel2", "Vesperon: lời chào của tác giả", title},
+    {"UniLabel2", "Vesperon: lời chào của tác giả", greeting},
     {"UniLabel4", "Tháng 5, Tháng Hoa kính Đức Mẹ", monthOfMary},
     {"UniLabel6", "Ý cầu nguyện của Đức Giáo Hoàng", intentions},
     {"UniLabel5", "Sách Tháng Đức Bà", book},

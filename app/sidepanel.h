@@ -5,7 +5,8 @@
 #include <span>
 
 // The commands of the side panel: the title, the strip of six commands at the top
-// right and the five topic links below the grid. Each is the click of one label.
+// right and the five topic links below the grid. Each is the click of one label, by
+// the label's name on the main window.
 struct SideCommand
 {
     const char *control; // the label's name on the main window
@@ -17,6 +18,7 @@ namespace SidePanel {
 
 std::span<const SideCommand> commands();
 
+/** The command of a label, or nullptr when the label has none. */
 const SideCommand *find(const QString &control);
 
 } // namespace SidePanel

@@ -1,33 +1,13 @@
 #include "steps.h"
 
-#include "content/application.h"
 #include "content/contact.h"
 #include "content/links.h"
+#include "mainwindowlayout.h"
 #include "pages/pagecatalog.h"
-#include "pages/pagemanager.h"
-#include "platform/linklauncher.h"
-#include "platform/messagebox.h"
 
-#include <QCoreApplication>
-#include <QTimer>
+#include <QStringList>
 
 namespace Steps {
-
-namespace {
-
-// Long enough for a window manager to map the windows a command has just shown.
-constexpr int restackDelayMs = 100;
-
-const char *const contactTitle = "Welcome to Tavik!! ^^";
-const char *const thanksText = "Thank You!! :-) :-D";
-
-void reportFailure(QWidget *owner, const QString &reason)
-{
-    MessageBox::show(owner, QString::fromLatin1(Application::title),
-        QCoreApplication::translate("Steps", "Không mở được trang này.\r\n%1").arg(reason), MessageBox::Icon::Warning);
-}
-
-} // namespace
 
 QString contactText()
 {
@@ -40,6 +20,14 @@ QString contactText()
         .join(QLatin1String("\r\n"));
 }
 
+QString dayCaption(int day)
+{
+    return QStringLiteral("Ngày %1/%2/%3")
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(MainWindowLayout::month)
+        .arg(MainWindowLayout::year);
+}
+
 QString describe(std::span<const Step> steps)
 {
     QStringList parts;
@@ -47,14 +35,13 @@ QString describe(std::span<const Step> steps)
         QString part;
         switch (step.kind) {
         case Step::Kind::ShowPage:
-            if (const PageDefinition *page = PageCatalog::find(QString::fromLatin1(step.target)))
+            if (const PageDefinition *page = PageCatalog::find(PageIds::name(step.page)))
                 part = QStringLiteral("mở trang %1").arg(page->title);
             break;
-        case Step::Kind::SetCaption:
+        case Step::Kind::SetDayCaption:
             break;
         case Step::Kind::OpenLink:
-            if (const Links::Link *link = Links::find(QString::fromLatin1(step.target)))
-                part = QStringLiteral("mở %1 trong trình duyệt web").arg(QString::fromUtf8(link->about));
+            part = QStringLiteral("mở %1 trong trình duyệt web").arg(QString::fromUtf8(Links::get(step.link).about));
             break;
         case Step::Kind::ContactBox:
             part = QStringLiteral("hiện cách liên hệ với tác giả");
@@ -74,43 +61,11 @@ QString describe(std::span<const Step> steps)
     return text;
 }
 
-bool run(std::span<const Step> steps, PageManager &pages, QWidget *owner)
+Command joined(std::span<const Step> first, std::span<const Step> second)
 {
-    QStringList shown; // in the order they must stack, the front one last
-    for (const Step &step : steps) {
-        QString error;
-        bool ok = true;
-        switch (step.kind) {
-        case Step::Kind::ShowPage:
-            ok = pages.showPage(QString::fromLatin1(step.target), &error);
-            shown.removeAll(QString::fromLatin1(step.target));
-            shown.append(QString::fromLatin1(step.target));
-            break;
-        case Step::Kind::SetCaption:
-            ok = pages.setCaption(QString::fromLatin1(step.target), QString::fromUtf8(step.text), &error);
-            break;
-        case Step::Kind::OpenLink:
-            // A link that cannot be opened is no failure: the browser's answer is not read.
-            LinkLauncher::openLink(QString::fromLatin1(step.target));
-            break;
-        case Step::Kind::ContactBox:
-            MessageBox::show(owner, QString::fromLatin1(contactTitle), contactText(), MessageBox::Icon::Information);
-            break;
-        case Step::Kind::ThanksBox:
-            MessageBox::show(owner, QString::fromLatin1(Contact::authorName), QString::fromLatin1(thanksText),
-                MessageBox::Icon::Information);
-            break;
-        }
-        if (!ok) {
-            reportFailure(owner, error);
-            return false;
-        }
-    }
-    // Once the window manager has taken in the pages this command showed, the page
-    // shown last must still be in front.
-    if (!shown.isEmpty())
-        QTimer::singleShot(restackDelayMs, &pages, [&pages, shown] { pages.restack(shown); });
-    return true;
+    Command command(first.begin(), first.end());
+    command.insert(command.end(), second.begin(), second.end());
+    return command;
 }
 
 } // namespace Steps

@@ -1,43 +1,50 @@
 #pragma once
 
+#include "content/links.h"
+#include "pages/pageid.h"
+
 #include <QString>
 
+#include <array>
 #include <span>
+#include <vector>
 
-class PageManager;
-class QWidget;
-
-// The few steps every command of the program is made of, and the runner that
-// carries them out in order. A step that fails ends its command: the steps after
-// it do not run, and the reader is told what failed.
+// The few steps every command of the program is made of. A command is a list of
+// them, carried out in order by the command runner; a step that fails ends its
+// command, and the reader is told what failed.
 struct Step
 {
     enum class Kind {
-        ShowPage, // target: page name
-        SetCaption, // target: page name, text: the title
-        OpenLink, // target: link id
+        ShowPage, // page
+        SetDayCaption, // page, a day's reading page: its title becomes "Ngày 09/5/2014"
+        OpenLink, // link
         ContactBox, // the author's contact lines
         ThanksBox, // the author's thanks
     };
 
     Kind kind;
-    const char *target = nullptr;
-    const char *text = nullptr;
+    PageId page {};
+    LinkId link {};
+
+    friend constexpr bool operator==(const Step &, const Step &) = default;
 };
+
+/** The steps of one command, owned; tables hand out spans of their own. */
+using Command = std::vector<Step>;
 
 namespace Steps {
 
-constexpr Step showPage(const char *page)
+constexpr Step showPage(PageId page)
 {
     return {Step::Kind::ShowPage, page};
 }
-constexpr Step setCaption(const char *page, const char *text)
+constexpr Step setDayCaption(PageId page)
 {
-    return {Step::Kind::SetCaption, page, text};
+    return {Step::Kind::SetDayCaption, page};
 }
-constexpr Step openLink(const char *link)
+constexpr Step openLink(LinkId link)
 {
-    return {Step::Kind::OpenLink, link};
+    return {Step::Kind::OpenLink, {}, link};
 }
 constexpr Step contactBox()
 {
@@ -48,8 +55,17 @@ constexpr Step thanksBox()
     return {Step::Kind::ThanksBox};
 }
 
+/** The author's greeting: the title label and the today label both begin with it. */
+inline constexpr std::array<Step, 2> greeting {contactBox(), thanksBox()};
+
+inline constexpr const char *contactTitle = "Welcome to Tavik!! ^^";
+inline constexpr const char *thanksText = "Thank You!! :-) :-D";
+
 /** The contact message box's text: four lines, CR LF between them. */
 QString contactText();
+
+/** The title a SetDayCaption step gives the reading page of \a day: "Ngày 09/5/2014". */
+QString dayCaption(int day);
 
 /**
  * What \a steps do, in Vietnamese, for a screen reader: the pages they open by their
@@ -57,10 +73,7 @@ QString contactText();
  */
 QString describe(std::span<const Step> steps);
 
-/**
- * Carries out \a steps in order on \a pages. Returns false when a step failed; the
- * reader has then been shown a message box that names the failure.
- */
-bool run(std::span<const Step> steps, PageManager &pages, QWidget *owner);
+/** \a first, then \a second, as one command. */
+Command joined(std::span<const Step> first, std::span<const Step> second);
 
 } // namespace Steps

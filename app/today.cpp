@@ -1,9 +1,11 @@
 #include "today.h"
 
+#include "content/texts.h"
+#include "dayactions.h"
+
 namespace Today {
 
 namespace {
-constexpr int daysInMay = 31;
 constexpr int may = 5;
 } // namespace
 
@@ -24,11 +26,22 @@ int matchingDay(const QString &key)
     if (!ok)
         return 0;
     // Compared in day order; at most one day can match.
-    for (int day = 1; day <= daysInMay; ++day) {
+    for (int day = 1; day <= Texts::daysInMay; ++day) {
         if (value == day * 10 + may)
             return day;
     }
     return 0;
+}
+
+std::span<const Step> startupCommand(const QString &key)
+{
+    const int day = matchingDay(key);
+    return day ? DayActions::startup(day) : std::span<const Step>();
+}
+
+Command labelCommand(const QString &key)
+{
+    return Steps::joined(Steps::greeting, startupCommand(key));
 }
 
 } // namespace Today

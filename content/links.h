@@ -2,17 +2,37 @@
 
 #include <QString>
 
-// The fixed web addresses of the program, each named by a link id.
+// The web pages a command can open, by a typed id.
+enum class LinkId {
+    HymnsFatima,
+    HymnsFlowersForMary2009,
+    HymnsFlowersForMary3,
+    SongPhilip,
+    SongJames,
+    ApostlesPlaylistTrack8,
+    SongMatthias,
+    SongAscension,
+    UpdateFolder,
+    AuthorPage,
+};
+
+// The fixed web addresses of the program. Each keeps its stored name ("LinkHymnsFatima");
+// the table below is the one place ids and names meet.
 namespace Links {
 
 struct Link
 {
-    const char *id;
+    LinkId id;
+    const char *name;
     const char *address; // https, UTF-8, percent-encoded
     const char *about; // what it leads to, in Vietnamese, as screen readers say it
 };
 
-const Link *find(const QString &id);
+/** The link of a stored name, or nullptr. */
+const Link *find(const QString &name);
+
+/** The link of an id; every id has one. */
+const Link &get(LinkId id);
 
 /** Every link of the table, for checks that walk it. */
 const Link *begin();

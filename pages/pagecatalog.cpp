@@ -3,6 +3,7 @@
 #include "bookcontrols.h"
 #include "content/texts.h"
 #include "helpcontrols.h"
+#include "pageid.h"
 
 namespace PageCatalog {
 
@@ -235,7 +236,7 @@ const std::vector<PageDefinition> &catalogue()
 
 QString dayPageName(int day)
 {
-    return QStringLiteral("Frm%1").arg(day);
+    return PageIds::name(PageIds::day(day));
 }
 
 const PageDefinition *find(const QString &name)

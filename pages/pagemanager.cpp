@@ -3,9 +3,13 @@
 #include "page.h"
 #include "pagebuilder.h"
 #include "pagecatalog.h"
+#include "platform/placement.h"
 
 #include <QEvent>
 #include <QScreen>
+#include <QWindow>
+
+#include <utility>
 
 PageManager::PageManager(QWidget *owner)
     : QObject(owner)
@@ -28,7 +32,8 @@ QStringList PageManager::frontToBack() const
 bool PageManager::showPage(const QString &name, QString *error)
 {
     Page *page = this->page(name);
-    if (!page) {
+    const bool isNew = !page;
+    if (isNew) {
         const PageDefinition *definition = PageCatalog::find(name);
         if (!definition) {
             if (error)
@@ -45,6 +50,9 @@ bool PageManager::showPage(const QString &name, QString *error)
         m_pages.insert(name, page);
     }
     page->show();
+    // The page's window tells when the window system has shown it.
+    if (isNew)
+        page->windowHandle()->installEventFilter(this);
     page->raise();
     page->activateWindow();
     bringToFront(name);
@@ -76,6 +84,25 @@ void PageManager::closeAll()
         closePage(name);
 }
 
+void PageManager::restackWhenShown(const QStringList &pages)
+{
+    m_restack = pages;
+    restackIfShown();
+}
+
+void PageManager::restackIfShown()
+{
+    if (m_restack.isEmpty())
+        return;
+    for (const QString &name : std::as_const(m_restack)) {
+        // A page closed meanwhile is not waited for.
+        const Page *p = page(name);
+        if (p && !(p->windowHandle() && p->windowHandle()->isExposed()))
+            return;
+    }
+    restack(std::exchange(m_restack, {}));
+}
+
 void PageManager::restack(const QStringList &pages)
 {
     Page *last = nullptr;
@@ -96,6 +123,9 @@ bool PageManager::eventFilter(QObject *watched, QEvent *event)
         if (auto *page = qobject_cast<Page *>(watched))
             bringToFront(page->pageName());
     }
+    // Filtered before the page's window takes it in: isExposed() already holds.
+    if (event->type() == QEvent::Expose && watched->isWindowType())
+        restackIfShown();
     return QObject::eventFilter(watched, event);
 }
 
@@ -109,14 +139,11 @@ void PageManager::forget(const QString &name)
 {
     m_pages.remove(name);
     m_order.removeAll(name);
+    restackIfShown();
 }
 
 void PageManager::centre(Page *page) const
 {
-    const QScreen *screen = m_owner ? m_owner->screen() : nullptr;
-    if (!screen)
-        return;
-    QRect placed(QPoint(), page->size());
-    placed.moveCenter(screen->availableGeometry().center());
-    page->move(placed.topLeft());
+    if (const QScreen *screen = m_owner ? m_owner->screen() : nullptr)
+        page->move(Placement::centred(*screen, page->size()));
 }

@@ -35,10 +35,11 @@ public:
 
     /**
      * Asks the window manager once more to stack \a pages in this order, the last one in
-     * front and active. A window manager maps a new window on top, and may focus it,
-     * whenever it gets to it: that can be after a later step raised another page.
+     * front and active, as soon as the window system has shown every one of them. A window
+     * manager maps a new window on top, and may focus it, whenever it gets to it: that can
+     * be after a later step raised another page. A later call replaces one still waiting.
      */
-    void restack(const QStringList &pages);
+    void restackWhenShown(const QStringList &pages);
 
     Page *page(const QString &name) const;
 
@@ -50,8 +51,11 @@ private:
     void bringToFront(const QString &name);
     void forget(const QString &name);
     void centre(Page *page) const;
+    void restackIfShown();
+    void restack(const QStringList &pages);
 
     QWidget *m_owner;
     QHash<QString, QPointer<Page>> m_pages;
     QStringList m_order;
+    QStringList m_restack; // waiting for the window system to show these pages
 };

@@ -1,8 +1,8 @@
 // What a click on each day number does, and what start-up does on the two days whose
 // start-up record differs.
 
-#include "app/dayactions.h"
 #include "app/frmthang5.h"
+#include "app/mainwindowlayout.h"
 #include "content/links.h"
 #include "pages/page.h"
 #include "pages/pagemanager.h"
@@ -115,10 +115,9 @@ void TestDayActions::clickOpensTheDaysPages()
     QFETCH(QStringList, links);
     Clock::setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
-    const DayAction *action = DayActions::find(DayActions::clickTable(), day);
-    QVERIFY(action);
-    QWidget *label = TestSupport::control(m_window, QString::fromLatin1(action->dayLabel));
-    QVERIFY2(label, action->dayLabel);
+    const char *name = MainWindowLayout::dayLabel(day).name;
+    QWidget *label = TestSupport::control(m_window, QString::fromLatin1(name));
+    QVERIFY2(label, name);
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 10));
 
     QCOMPARE(m_window->pages().frontToBack(), frontToBack);
@@ -142,8 +141,11 @@ void TestDayActions::startupOpensTheDaysPages()
     QFETCH(QStringList, links);
     Clock::setToday(QDate(2014, 5, day));
     m_window = new FrmThang5;
-    // The pages are open before the main window is shown, and it comes up behind them.
-    QVERIFY(!m_window->isVisible());
+    // Nothing opens before the main window is shown; then the pages come up in front of it.
+    QVERIFY(m_window->pages().frontToBack().isEmpty());
+    QVERIFY(m_recorder->links.isEmpty());
+    m_window->showCentred();
+    QVERIFY(m_window->isVisible());
     QCOMPARE(m_window->pages().frontToBack(), frontToBack);
     QCOMPARE(m_window->pages().page(QStringLiteral("Frm%1").arg(day))->windowTitle(), dayTitle(day));
     QCOMPARE(m_window->pages().page(frontToBack.first())->parentWidget(), m_window);

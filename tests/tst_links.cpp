@@ -3,6 +3,7 @@
 #include "app/dayactions.h"
 #include "app/sidepanel.h"
 #include "content/links.h"
+#include "content/texts.h"
 #include "platform/linklauncher.h"
 #include "testsupport.h"
 
@@ -43,7 +44,7 @@ void TestLinks::everyAddressIsWellFormedHttps_data()
 {
     QTest::addColumn<QString>("address");
     for (const Links::Link *l = Links::begin(); l != Links::end(); ++l)
-        QTest::newRow(l->id) << QString::fromUtf8(l->address);
+        QTest::newRow(l->name) << QString::fromUtf8(l->address);
     QCOMPARE(Links::end() - Links::begin(), 10);
 }
 
@@ -61,20 +62,24 @@ void TestLinks::everyAddressIsWellFormedHttps()
 
 void TestLinks::everyLinkTheCommandsNameExists()
 {
-    auto check = [](std::span<const Step> steps, const char *owner) {
+    // A command names a link by its id; the launcher finds it again by its stored name.
+    auto check = [](std::span<const Step> steps, const QString &owner) {
         for (const Step &step : steps) {
-            if (step.kind == Step::Kind::OpenLink)
-                QVERIFY2(Links::find(QString::fromLatin1(step.target)),
-                    qPrintable(QStringLiteral("%1 names unknown link %2")
-                                   .arg(QLatin1String(owner), QLatin1String(step.target))));
+            if (step.kind != Step::Kind::OpenLink)
+                continue;
+            const char *name = Links::get(step.link).name;
+            const Links::Link *found = Links::find(QString::fromLatin1(name));
+            QVERIFY2(found && found->id == step.link,
+                qPrintable(
+                    QStringLiteral("%1 names link %2, which its name does not find").arg(owner, QLatin1String(name))));
         }
     };
-    for (const DayAction &a : DayActions::clickTable())
-        check(a.steps, a.dayLabel);
-    for (const DayAction &a : DayActions::startupTable())
-        check(a.steps, a.dayLabel);
+    for (int day = 1; day <= Texts::daysInMay; ++day) {
+        check(DayActions::click(day), QStringLiteral("the click of day %1").arg(day));
+        check(DayActions::startup(day), QStringLiteral("the start-up of day %1").arg(day));
+    }
     for (const SideCommand &c : SidePanel::commands())
-        check(c.steps, c.control);
+        check(c.steps, QString::fromLatin1(c.control));
 }
 
 void TestLinks::openLinkHandsTheAddressOverUnchanged()

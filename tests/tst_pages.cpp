@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -45,6 +46,7 @@ private slots:
     void closedPageComesBackFresh();
     void pageFrameAndOwner();
     void unknownPageFails();
+    void pagesRestackOnceTheWindowSystemShowsThem();
 
     void failingStepEndsTheCommandAndSaysWhy();
     void dayPageFailureNamesWhatIsWrong_data();
@@ -338,6 +340,26 @@ void TestPages::unknownPageFails()
     QString error;
     QVERIFY(!m_window->pages().showPage(QStringLiteral("FrmNoSuchPage"), &error));
     QVERIFY(error.contains(QStringLiteral("FrmNoSuchPage")));
+}
+
+// A window system may focus a page it maps late, after the command raised the next one.
+// Once it has shown every page of the command, the page shown last is in front again:
+// at once, not after a delay.
+void TestPages::pagesRestackOnceTheWindowSystemShowsThem()
+{
+    PageManager &pages = m_window->pages();
+    QVERIFY(pages.showPage(QStringLiteral("Frm052013")));
+    QVERIFY(pages.showPage(QStringLiteral("FrmHelp")));
+    Page *monthOfMary = pages.page(QStringLiteral("Frm052013"));
+    Page *help = pages.page(QStringLiteral("FrmHelp"));
+    QVERIFY2(!help->windowHandle()->isExposed(), "the window system has not shown the help page yet");
+    pages.restackWhenShown({QStringLiteral("Frm052013"), QStringLiteral("FrmHelp")});
+    monthOfMary->activateWindow(); // the window system focuses the page it mapped first
+
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(help));
+    QCOMPARE(pages.frontToBack(), (QStringList {"FrmHelp", "Frm052013"}));
 }
 
 void TestPages::failingStepEndsTheCommandAndSaysWhy()

@@ -3,12 +3,16 @@
 #include "app/frmthang5.h"
 #include "app/today.h"
 #include "content/links.h"
+#include "content/texts.h"
 #include "pages/pagemanager.h"
 #include "platform/clock.h"
+#include "platform/contentstore.h"
 #include "platform/unilabel.h"
 #include "testsupport.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 class TestToday : public QObject
 {
@@ -30,6 +34,8 @@ private slots:
     void todayLabelUsesTheKeyNotTheClock();
     void todayLabelOutsideMayShowsOnlyTheBoxes();
     void todayLabelReopensClosedStartupPages();
+    void startupFailureComesOverTheShownWindow_data();
+    void startupFailureComesOverTheShownWindow();
 
 private:
     TestSupport::Recorder *m_recorder = nullptr;
@@ -137,6 +143,9 @@ void TestToday::startup()
     m_window = new FrmThang5;
     auto *today = qobject_cast<UniLabel *>(TestSupport::control(m_window, QStringLiteral("UniLabel8")));
     QCOMPARE(today->caption(), label);
+    // The start-up day's pages open once the main window is shown, not before.
+    QVERIFY(m_window->pages().frontToBack().isEmpty());
+    m_window->showCentred();
     QCOMPARE(m_window->pages().frontToBack(), frontToBack);
     QCOMPARE(m_recorder->links.size(), links);
     QVERIFY(m_recorder->boxes.isEmpty());
@@ -146,6 +155,7 @@ void TestToday::todayLabelShowsBoxesThenTheStartupDay()
 {
     Clock::setToday(QDate(2014, 5, 13));
     m_window = new FrmThang5;
+    m_window->showCentred();
     m_recorder->clear();
     QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel8")), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_recorder->events,
@@ -163,6 +173,7 @@ void TestToday::todayLabelUsesTheKeyNotTheClock()
 {
     Clock::setToday(QDate(2014, 5, 31));
     m_window = new FrmThang5;
+    m_window->showCentred();
     m_window->pages().closeAll();
     Clock::setToday(QDate(2014, 6, 1));
     QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel8")), Qt::LeftButton, {}, QPoint(5, 5));
@@ -176,6 +187,7 @@ void TestToday::todayLabelOutsideMayShowsOnlyTheBoxes()
 {
     Clock::setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
+    m_window->showCentred();
     QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel8")), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_recorder->events, (QStringList {"box:Welcome to Tavik!! ^^", "box:Kelderin"}));
     QVERIFY(m_window->pages().frontToBack().isEmpty());
@@ -185,10 +197,56 @@ void TestToday::todayLabelReopensClosedStartupPages()
 {
     Clock::setToday(QDate(2014, 5, 1));
     m_window = new FrmThang5;
+    m_window->showCentred();
     m_window->pages().closeAll();
     QVERIFY(m_window->pages().frontToBack().isEmpty());
     QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel8")), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_window->pages().frontToBack(), (QStringList {"Frm052013", "FrmHelp", "Frm1"}));
+}
+
+void TestToday::startupFailureComesOverTheShownWindow_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: the day's text is missing
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("robustness: the day's text is missing") << QByteArray() << QStringLiteral("cannot load text ");
+    QTest::newRow("robustness: the day's text is not UTF-8")
+        << QByteArray("\xff\xfe\xfd") << QStringLiteral("cannot load text \\(not UTF-8\\) ");
+}
+
+// Started on a day whose text cannot be read, the reader sees the main window and the
+// box that says what failed over it; the box does not come up alone before it.
+void TestToday::startupFailureComesOverTheShownWindow()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, warning);
+    QTemporaryDir scratch;
+    QString file = QStringLiteral("/nonexistent/09.txt");
+    if (!content.isEmpty()) {
+        file = scratch.filePath(QStringLiteral("09.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    ContentStore::redirect(Texts::dayPath(9), file);
+    ContentStore::clearReports();
+    Clock::setToday(QDate(2014, 5, 9));
+    m_window = new FrmThang5;
+    QVERIFY(m_recorder->boxes.isEmpty());
+
+    QList<bool> windowShown; // for each box, whether the main window was on screen behind it
+    MessageBox::setAnswerer([this, &windowShown](const MessageBox::Shown &shown) {
+        m_recorder->boxes << shown;
+        windowShown << (m_window->isVisible() && m_window->windowHandle() && m_window->windowHandle()->isVisible());
+    });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning + QRegularExpression::escape(Texts::dayPath(9))));
+    m_window->showCentred();
+    TestSupport::install();
+    ContentStore::clearRedirects();
+
+    QCOMPARE(windowShown, QList<bool> {true});
+    QCOMPARE(m_recorder->boxes.first().icon, MessageBox::Icon::Warning);
+    QVERIFY2(m_recorder->boxes.first().text.contains(Texts::dayPath(9)), qPrintable(m_recorder->boxes.first().text));
+    QVERIFY(m_window->pages().frontToBack().isEmpty());
 }
 
 QTEST_MAIN(TestToday)

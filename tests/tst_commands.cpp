@@ -1,0 +1,216 @@
+// Every command the main window binds, walked table by table without a window: each
+// page and link id resolves, and each step can run where it stands.
+
+#include "app/dayactions.h"
+#include "app/mainwindowlayout.h"
+#include "app/sidepanel.h"
+#include "app/today.h"
+#include "content/links.h"
+#include "content/texts.h"
+#include "pages/pagecatalog.h"
+#include "pages/pageid.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace MainWindowLayout;
+
+namespace {
+
+enum class Table { Click, Startup, SidePanel, TodayLabel };
+
+// The command a row stands for: a day's, a side-panel label's or the today label's for a key.
+Command commandOf(Table table, const QString &key)
+{
+    std::span<const Step> steps;
+    switch (table) {
+    case Table::Click:
+        steps = DayActions::click(key.toInt());
+        break;
+    case Table::Startup:
+        steps = DayActions::startup(key.toInt());
+        break;
+    case Table::SidePanel:
+        if (const SideCommand *command = SidePanel::find(key))
+            steps = command->steps;
+        break;
+    case Table::TodayLabel:
+        return Today::labelCommand(key);
+    }
+    return Command(steps.begin(), steps.end());
+}
+
+} // namespace
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageIdsAndNamesMeetOnce_data();
+    void pageIdsAndNamesMeetOnce();
+    void unknownPageNamesHaveNoId_data();
+    void unknownPageNamesHaveNoId();
+    void everyLabelHasOneCommand();
+    void everyStepCanRun_data();
+    void everyStepCanRun();
+    void startupFollowsTheKey_data();
+    void startupFollowsTheKey();
+};
+
+void TestCommands::pageIdsAndNamesMeetOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    // Every page of the catalogue and every id's name: the two lists must be the same.
+    QStringList names = PageCatalog::names();
+    for (PageId id : PageIds::all()) {
+        if (!names.contains(PageIds::name(id)))
+            names << PageIds::name(id);
+    }
+    for (const QString &name : std::as_const(names))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestCommands::pageIdsAndNamesMeetOnce()
+{
+    QFETCH(QString, name);
+    QVERIFY2(PageCatalog::find(name), "an id names a page the catalogue does not hold");
+    const std::optional<PageId> id = PageIds::fromName(name);
+    QVERIFY2(id, "a page of the catalogue has no id");
+    QCOMPARE(PageIds::name(*id), name);
+    QCOMPARE(PageIds::all().count(*id), qsizetype(1));
+    // A reading page's id is its day; no other page has a day.
+    const PageDefinition *page = PageCatalog::find(name);
+    QCOMPARE(PageIds::dayOf(*id), page->day);
+}
+
+void TestCommands::unknownPageNamesHaveNoId_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"", "Frm", "Frm0", "Frm32", "Frm09", "Frm+9", "Frm 9", "frm9", "FrmNoSuchPage", "Frm1x"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestCommands::unknownPageNamesHaveNoId()
+{
+    QFETCH(QString, name);
+    QVERIFY(!PageIds::fromName(name));
+}
+
+void TestCommands::everyLabelHasOneCommand()
+{
+    // Each day of May has one day number, and each side-panel command one label of that
+    // role: the window binds them when it is built and stops on one that has none.
+    QSet<int> days;
+    QSet<QString> commands;
+    for (const LabelDef &d : labels()) {
+        const QString name = QString::fromLatin1(d.name);
+        if (d.role == LabelRole::DayNumber) {
+            QVERIFY2(d.day >= 1 && d.day <= Texts::daysInMay, qPrintable(name));
+            QVERIFY2(!days.contains(d.day), qPrintable(name + QStringLiteral(": a day with two numbers")));
+            days << d.day;
+            QCOMPARE(dayLabel(d.day).name, d.name);
+            QCOMPARE(dayAt(d.left, d.top), d.day);
+        } else if (d.role == LabelRole::Command) {
+            QVERIFY2(SidePanel::find(name), qPrintable(name + QStringLiteral(" has no side-panel command")));
+            commands << name;
+        } else {
+            QVERIFY2(d.role == LabelRole::Today || !SidePanel::find(name),
+                qPrintable(name + QStringLiteral(" has a command but is not clickable")));
+        }
+    }
+    QCOMPARE(days.size(), Texts::daysInMay);
+    for (const SideCommand &command : SidePanel::commands())
+        QVERIFY2(commands.contains(QString::fromLatin1(command.control)), command.control);
+    QCOMPARE(commands.size(), qsizetype(SidePanel::commands().size()));
+}
+
+void TestCommands::everyStepCanRun_data()
+{
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("day"); // the day whose page the command opens first; 0 for none
+    for (int day = 1; day <= Texts::daysInMay; ++day) {
+        QTest::addRow("click of day %d", day) << Table::Click << QString::number(day) << day;
+        QTest::addRow("start-up of day %d", day) << Table::Startup << QString::number(day) << day;
+    }
+    for (const SideCommand &command : SidePanel::commands())
+        QTest::addRow("side panel %s", command.control)
+            << Table::SidePanel << QString::fromLatin1(command.control) << 0;
+    QTest::newRow("today label on 9 May") << Table::TodayLabel << QStringLiteral("95") << 0;
+    QTest::newRow("today label on 1 June") << Table::TodayLabel << QStringLiteral("16") << 0;
+}
+
+void TestCommands::everyStepCanRun()
+{
+    QFETCH(Table, table);
+    QFETCH(QString, key);
+    QFETCH(int, day);
+    const Command command = commandOf(table, key);
+    QVERIFY2(!command.empty(), "a bound command does nothing");
+    if (day) {
+        // A day opens its own reading page first, and gives it the day's title.
+        QCOMPARE(command.front().kind, Step::Kind::ShowPage);
+        QCOMPARE(command.front().page, PageIds::day(day));
+        QVERIFY(std::any_of(command.begin(), command.end(),
+            [day](const Step &s) { return s.kind == Step::Kind::SetDayCaption && s.page == PageIds::day(day); }));
+    }
+    QSet<int> shown; // pages by id
+    for (const Step &step : command) {
+        switch (step.kind) {
+        case Step::Kind::ShowPage:
+            QVERIFY2(PageCatalog::find(PageIds::name(step.page)), qPrintable(PageIds::name(step.page)));
+            shown << int(step.page);
+            break;
+        case Step::Kind::SetDayCaption:
+            // Only an open page takes a caption, and only a reading page has a day to name.
+            QVERIFY2(
+                shown.contains(int(step.page)), qPrintable(PageIds::name(step.page) + QStringLiteral(" is not open")));
+            QVERIFY2(PageIds::dayOf(step.page), qPrintable(PageIds::name(step.page)));
+            QCOMPARE(Steps::dayCaption(PageIds::dayOf(step.page)),
+                QStringLiteral("Ngày %1/5/2014").arg(PageIds::dayOf(step.page), 2, 10, QLatin1Char('0')));
+            break;
+        case Step::Kind::OpenLink:
+            QCOMPARE(Links::find(QString::fromLatin1(Links::get(step.link).name))->id, step.link);
+            break;
+        case Step::Kind::ContactBox:
+        case Step::Kind::ThanksBox:
+            break;
+        }
+    }
+}
+
+void TestCommands::startupFollowsTheKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("day"); // 0: no page opens at start-up
+    QTest::newRow("9 May") << QStringLiteral("95") << 9;
+    QTest::newRow("1 May") << QStringLiteral("15") << 1;
+    QTest::newRow("31 May") << QStringLiteral("315") << 31;
+    QTest::newRow("1 June") << QStringLiteral("16") << 0;
+    QTest::newRow("15 January") << QStringLiteral("151") << 0;
+}
+
+// Start-up runs the day's start-up command; the today label greets first, then runs the same.
+void TestCommands::startupFollowsTheKey()
+{
+    QFETCH(QString, key);
+    QFETCH(int, day);
+    const std::span<const Step> startup = Today::startupCommand(key);
+    if (day)
+        QCOMPARE(Command(startup.begin(), startup.end()), commandOf(Table::Startup, QString::number(day)));
+    else
+        QVERIFY(startup.empty());
+    const Command label = Today::labelCommand(key);
+    QCOMPARE(label.size(), Steps::greeting.size() + startup.size());
+    QVERIFY(std::equal(Steps::greeting.begin(), Steps::greeting.end(), label.begin()));
+    QVERIFY(std::equal(startup.begin(), startup.end(), label.begin() + Steps::greeting.size()));
+    // The title label greets with the very same steps.
+    const std::span<const Step> title = SidePanel::find(QStringLiteral("UniLabel2"))->steps;
+    QVERIFY(std::equal(title.begin(), title.end(), Steps::greeting.begin(), Steps::greeting.end()));
+}
+
+QTEST_GUILESS_MAIN(TestCommands)
+#include "tst_commands.moc"
