@@ -81,7 +81,7 @@ std::optional<DayText> DayText::parse(const QString &text, QString *why)
     DayText out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         std::optional<Section> opens;
-        if (i + 1 < lines.size() && daggerRule.match(lines.at(i)).hasMatch()) {
+        if (i + 1 < lines.size() && lines.at(i).contains(QChar(0x2020)) && daggerRule.match(lines.at(i)).hasMatch()) {
             const QRegularExpressionMatch m = titledRule.match(lines.at(i + 1));
             if (m.hasMatch())
                 opens = sectionTitled(m.captured(1));
@@ -177,11 +177,15 @@ std::optional<DayText> DayText::withLines(const std::function<std::optional<QStr
 {
     auto changed = [&change](const QStringList &lines, qsizetype from) -> std::optional<QStringList> {
         QStringList out = lines.mid(0, from);
+        out.reserve(lines.size());
         for (qsizetype i = from; i < lines.size(); ++i) {
             const std::optional<QString> line = change(lines.at(i));
             if (!line)
                 return std::nullopt;
-            out << line->split(crlf);
+            if (line->contains(crlf))
+                out << line->split(crlf);
+            else
+                out << *line;
         }
         return out;
     };
