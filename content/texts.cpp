@@ -14,17 +14,6 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-// The title of the devotion section of a day text, and the empty lines before it.
-const QString devotionSectionTitle = QStringLiteral("\r\n\r\n"
-                                                    "      _______________\u2020_______________\r\n"
-                                                    "__________S\u00e1ch Th\u00e1ng \u0110\u1ee9c B\u00e0__________\r\n"
-                                                    "\r\n");
-
-// Lines of a book devotion: an empty line, the day heading, an empty line, then the
-// title of the day on one line or two, then a blank line.
-constexpr int headingLine = 1;
-constexpr int titleLine = 3;
-
 // A day text may take a section from a feast page instead of holding a copy: a line
 // "{{page:NAME}}" stands for that page's text after its empty first line and title.
 const QRegularExpression includeLine(QStringLiteral("^\\{\\{page:(\\w+)\\}\\}$"));
@@ -59,33 +48,22 @@ std::optional<QString> page(const QString &pageName)
     return ContentStore::text(pagePath(pageName));
 }
 
-QString devotionAsDaySection(const QString &devotion)
+std::optional<Devotion> devotion(int pane, QString *error)
 {
-    QStringList lines = devotion.split(crlf);
-    if (lines.size() <= titleLine)
-        return devotion;
-    QStringList out;
-    out << lines.at(headingLine).trimmed();
-    QString title = lines.at(titleLine).trimmed();
-    int next = titleLine + 1;
-    // A title set on two centred lines becomes one line.
-    if (next < lines.size() && !lines.at(next).trimmed().isEmpty()) {
-        title += QLatin1Char(' ') + lines.at(next).trimmed();
-        ++next;
-    }
-    out << title;
-    for (int i = next; i < lines.size(); ++i)
-        out << lines.at(i);
-    return out.join(crlf);
+    const std::optional<QString> text = book(pane);
+    QString why;
+    const std::optional<Devotion> parsed = text ? Devotion::parse(*text, &why) : std::nullopt;
+    if (!parsed && error)
+        *error = text ? QStringLiteral("%1: %2").arg(bookPath(pane), why) : bookPath(pane);
+    return parsed;
 }
 
-std::optional<QString> withPagesIncluded(const QString &text, QString *error)
+std::optional<DayText> withPagesIncluded(const DayText &text, QString *error)
 {
-    QStringList lines = text.split(crlf);
-    for (int i = 0; i < lines.size(); ++i) {
-        const QRegularExpressionMatch m = includeLine.match(lines.at(i));
+    return text.withLines([error](const QString &line) -> std::optional<QString> {
+        const QRegularExpressionMatch m = includeLine.match(line);
         if (!m.hasMatch())
-            continue;
+            return line;
         const std::optional<QString> included = page(m.captured(1));
         if (!included) {
             if (error)
@@ -95,29 +73,59 @@ std::optional<QString> withPagesIncluded(const QString &text, QString *error)
         QStringList body = included->split(crlf);
         if (included->endsWith(crlf))
             body.removeLast();
-        lines.replace(i, body.mid(pageTitleLines).join(crlf));
+        return body.mid(pageTitleLines).join(crlf);
+    });
+}
+
+namespace {
+
+// Expands the references of a text line by line, keeping the label of the reading
+// being read for the message.
+class ScriptureLines
+{
+public:
+    ScriptureLines(int day, QString *error)
+        : m_day(day)
+        , m_error(error)
+    {
     }
-    return lines.join(crlf);
+
+    std::optional<QString> operator()(const QString &line)
+    {
+        if (Scripture::isLabel(line))
+            m_reading = line.trimmed();
+        if (!Scripture::hasReference(line))
+            return line;
+        QString why;
+        const std::optional<QString> expanded = Scripture::expandLine(line, &why);
+        if (!expanded && m_error)
+            *m_error = QCoreApplication::translate("Texts", "ngày %1, %2: %3")
+                           .arg(m_day)
+                           .arg(m_reading.isEmpty() ? Scripture::referenceIn(line) : m_reading, why);
+        return expanded;
+    }
+
+private:
+    int m_day;
+    QString *m_error;
+    QString m_reading;
+};
+
+} // namespace
+
+std::optional<DayText> withScriptureExpanded(const DayText &text, int day, QString *error)
+{
+    return text.withLines(ScriptureLines(day, error));
 }
 
 std::optional<QString> withScriptureExpanded(const QString &text, int day, QString *error)
 {
     QStringList lines = text.split(crlf);
-    QString reading; // the label line of the reading being read, for the message
+    ScriptureLines expand(day, error);
     for (QString &line : lines) {
-        if (Scripture::isLabel(line))
-            reading = line.trimmed();
-        if (!Scripture::hasReference(line))
-            continue;
-        QString why;
-        const std::optional<QString> expanded = Scripture::expandLine(line, &why);
-        if (!expanded) {
-            if (error)
-                *error = QCoreApplication::translate("Texts", "ngày %1, %2: %3")
-                             .arg(day)
-                             .arg(reading.isEmpty() ? Scripture::referenceIn(line) : reading, why);
+        const std::optional<QString> expanded = expand(line);
+        if (!expanded)
             return std::nullopt;
-        }
         line = *expanded;
     }
     return lines.join(crlf);
@@ -134,26 +142,42 @@ std::optional<QString> day(int day, QString *error)
     }
     if (const auto it = assembled.constFind(day); it != assembled.constEnd())
         return *it;
-    auto missing = [error](const QString &path) -> std::optional<QString> {
+    auto failWith = [error](const QString &path) -> std::optional<QString> {
         if (error)
             *error = path;
         return std::nullopt;
     };
     if (day < 1 || day > daysInMay)
-        return missing(dayPath(day));
+        return failWith(dayPath(day));
     const std::optional<QString> own = ContentStore::text(dayPath(day));
     if (!own)
-        return missing(dayPath(day));
-    const std::optional<QString> devotion = book(day);
+        return failWith(dayPath(day));
+    QString why;
+    const std::optional<DayText> parsed = DayText::parse(*own, &why);
+    if (!parsed)
+        return failWith(QStringLiteral("%1: %2").arg(dayPath(day), why));
+    const std::optional<Devotion> devotion = Texts::devotion(day, error);
     if (!devotion)
-        return missing(bookPath(day));
-    const std::optional<QString> included = withPagesIncluded(*own, error);
+        return std::nullopt;
+    const std::optional<DayText> included = withPagesIncluded(*parsed, error);
     if (!included)
         return std::nullopt;
-    const std::optional<QString> whole = withScriptureExpanded(*included, day, error);
+    const std::optional<DayText> whole = withScriptureExpanded(*included, day, error);
     if (!whole)
         return std::nullopt;
-    return *assembled.insert(day, *whole + devotionSectionTitle + devotionAsDaySection(*devotion));
+    return *assembled.insert(day, whole->withDevotion(devotion->asDaySection()).text());
+}
+
+std::optional<DayText> dayText(int day, QString *error)
+{
+    const std::optional<QString> text = Texts::day(day, error);
+    if (!text)
+        return std::nullopt;
+    QString why;
+    const std::optional<DayText> parsed = DayText::parse(*text, &why);
+    if (!parsed && error)
+        *error = QStringLiteral("%1: %2").arg(dayPath(day), why);
+    return parsed;
 }
 
 } // namespace Texts

@@ -45,13 +45,15 @@ bool BookPage::load(QString *error)
 {
     m_texts.clear();
     for (int pane = 0; pane < Texts::bookPanes; ++pane) {
-        const std::optional<QString> text = Texts::book(pane);
-        if (!text) {
+        // A text that is cut short or not set as the book sets it fails as a missing one does.
+        QString what;
+        const std::optional<Devotion> devotion = Texts::devotion(pane, &what);
+        if (!devotion) {
             if (error)
-                *error = tr("Thiếu nội dung của sách Tháng Đức Bà (%1).").arg(Texts::bookPath(pane));
+                *error = tr("Thiếu nội dung của sách Tháng Đức Bà (%1).").arg(what);
             return false;
         }
-        m_texts << *text;
+        m_texts << devotion->text();
     }
     MessageBox::show(
         parentWidget(), QString::fromLatin1(Application::title), QString::fromLatin1(greeting), MessageBox::Icon::None);

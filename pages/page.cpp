@@ -119,7 +119,8 @@ bool Page::load(QString *error)
     auto *pane = findChild<UniTextBox *>(QString(), Qt::FindDirectChildrenOnly);
     if (!pane)
         return true;
-    // What is wrong: the file that is missing, or the reading that cannot be put together.
+    // What is wrong: the file that is missing or does not read as a day text with its
+    // devotion, or the reading that cannot be put together.
     QString what = m_definition.day ? Texts::dayPath(m_definition.day) : Texts::pagePath(m_definition.name);
     const std::optional<QString> text
         = m_definition.day ? Texts::day(m_definition.day, &what) : Texts::page(m_definition.name);

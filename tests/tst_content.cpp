@@ -83,28 +83,33 @@ void TestContent::bookDevotion()
     QFETCH(int, row);
     const ContentFacts::BookText &facts = ContentFacts::bookTexts[row];
     const int day = facts.pane;
-    const std::optional<QString> text = Texts::book(day);
-    QVERIFY2(text, "the devotion is stored");
+    QString error;
+    const std::optional<Devotion> devotion = Texts::devotion(day, &error);
+    QVERIFY2(devotion, qPrintable(error));
+    const std::optional<QString> text = devotion->text();
     const QStringList lines = linesOf(*text);
     const QString name = QStringLiteral("book day %1").arg(day);
     QVERIFY2(text->endsWith(crlf), "ends with a line break");
     QVERIFY2(lines.value(0) == (day == 3 ? QStringLiteral(" ") : QString()), qPrintable(where(name, 0, lines)));
-    QVERIFY2(lines.value(1).trimmed() == QString::fromUtf8(facts.heading) && leadingBlanks(lines.value(1)) > 0
+    QVERIFY2(devotion->heading() == QString::fromUtf8(facts.heading) && leadingBlanks(lines.value(1)) > 0
             && leadingBlanks(lines.value(1)) <= 48,
         qPrintable(where(name, 1, lines) + QStringLiteral(" should be the centred heading ")
             + QString::fromUtf8(facts.heading)));
     QVERIFY2(lines.value(2).isEmpty(), qPrintable(where(name, 2, lines)));
     int next = 3;
-    for (const char *title : {facts.title1, facts.title2}) {
-        if (!title)
-            continue;
+    QStringList titles {QString::fromUtf8(facts.title1)};
+    if (facts.title2)
+        titles << QString::fromUtf8(facts.title2);
+    QCOMPARE(devotion->title().size(), titles.size());
+    for (const QString &title : titles) {
         // Titles are compared exactly, with the blanks inside them.
-        QVERIFY2(lines.value(next).mid(leadingBlanks(lines.value(next))) == QString::fromUtf8(title)
-                && leadingBlanks(lines.value(next)) <= 48,
-            qPrintable(where(name, next, lines) + QStringLiteral(" should be the title ") + QString::fromUtf8(title)));
+        const QString line = devotion->title().value(next - 3);
+        QVERIFY2(line.mid(leadingBlanks(line)) == title && leadingBlanks(line) <= 48,
+            qPrintable(where(name, next, lines) + QStringLiteral(" should be the title ") + title));
         ++next;
     }
     QVERIFY2(isBlank(lines.value(next)), qPrintable(where(name, next, lines)));
+    QCOMPARE(devotion->body(), lines.mid(next + 1));
 
     const bool dashNumbers = day >= 28;
     const bool numbered = !QList<int> {6, 18, 22, 25, 27}.contains(day);
@@ -264,17 +269,12 @@ void TestContent::pageText()
 
 void TestContent::visitationPageIsTheSaintsSectionOfDay31()
 {
-    const std::optional<QString> day = Texts::day(31);
-    QVERIFY(day);
-    const QStringList lines = linesOf(*day);
-    const int title = lines.indexOf(QString::fromUtf8(sections[2].titledRule));
-    QVERIFY(title > 0);
-    QStringList saints;
-    for (int i = title + 1; i < lines.size() && lines.at(i) != QString::fromUtf8(sections[3].daggerRule); ++i)
-        saints << lines.at(i);
+    QString error;
+    const std::optional<DayText> day = Texts::dayText(31, &error);
+    QVERIFY2(day, qPrintable(error));
+    QCOMPARE(day->lines(DayText::Section::Saints).value(1), QString::fromUtf8(sections[2].titledRule));
+    const QStringList saints = day->body(DayText::Section::Saints);
     QStringList page = linesOf(*Texts::page(QStringLiteral("FrmDucMeThamVieng"))).mid(2);
-    while (!saints.isEmpty() && isBlank(saints.last()))
-        saints.removeLast();
     while (!page.isEmpty() && isBlank(page.last()))
         page.removeLast();
     QCOMPARE(saints, page);

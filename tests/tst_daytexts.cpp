@@ -35,8 +35,11 @@ void TestDayTexts::dayText()
     const ContentFacts::DayText &facts = ContentFacts::dayTexts[row];
     const int day = facts.day;
     QVERIFY2(QFile::exists(Texts::dayPath(day)), "the day has its own text");
-    const std::optional<QString> text = Texts::day(day);
-    QVERIFY(text);
+    QString error;
+    const std::optional<DayText> dayText = Texts::dayText(day, &error);
+    QVERIFY2(dayText, qPrintable(error));
+    const std::optional<QString> text = dayText->text();
+    QCOMPARE(text, Texts::day(day));
     const QStringList lines = linesOf(*text);
     const QString name = QStringLiteral("day %1").arg(day);
 
@@ -50,57 +53,41 @@ void TestDayTexts::dayText()
     }
     QVERIFY2(lines.value(at) == QString::fromUtf8(facts.gospelLine), qPrintable(where(name, at, lines)));
     QVERIFY2(lines.value(at + 1).isEmpty(), qPrintable(where(name, at + 1, lines)));
+    QCOMPARE(dayText->head(), lines.mid(0, at + 1));
 
     // The sections, in order, each with its two title lines and an empty line.
-    QList<int> starts;
-    for (int s = 0; s < 5; ++s) {
+    QList<DayText::Section> order;
+    for (int s = 0; s < DayText::sectionCount; ++s) {
+        const auto section = DayText::Section(s);
         const bool present = !(s == 2 && day == 3);
-        int found = -1;
-        for (int i = starts.isEmpty() ? at : starts.last() + 2; i + 1 < lines.size(); ++i) {
-            if (lines.at(i) == QString::fromUtf8(sections[s].daggerRule)
-                && lines.at(i + 1) == QString::fromUtf8(sections[s].titledRule)) {
-                found = i;
-                break;
-            }
-        }
         if (!present) {
-            QVERIFY2(!lines.contains(QString::fromUtf8(sections[s].titledRule)),
+            QVERIFY2(!dayText->has(section) && !lines.contains(QString::fromUtf8(sections[s].titledRule)),
                 qPrintable(name + QStringLiteral(": no saints section on this day")));
-            starts << starts.last();
             continue;
         }
-        QVERIFY2(found > 0,
+        order << section;
+        const QStringList part = dayText->lines(section);
+        QVERIFY2(part.value(0) == QString::fromUtf8(sections[s].daggerRule)
+                && part.value(1) == QString::fromUtf8(sections[s].titledRule),
             qPrintable(name
                 + QStringLiteral(": section title \"%1\" missing or out of order")
                       .arg(QString::fromUtf8(sections[s].titledRule))));
-        QVERIFY2(lines.value(found + 2).isEmpty(), qPrintable(where(name, found + 2, lines)));
-        if (!starts.isEmpty()) {
-            int blanks = 0;
-            while (isBlank(lines.value(found - 1 - blanks)))
-                ++blanks;
+        QVERIFY2(part.value(2).isEmpty(),
+            qPrintable(QStringLiteral("%1, section %2, line 3: \"%3\"").arg(name).arg(s + 1).arg(part.value(2))));
+        if (s > 0) {
+            const int blanks = dayText->blanksBefore(section);
             QVERIFY2(blanks == 2 || blanks == 3,
-                qPrintable(where(name, found, lines) + QStringLiteral(" has %1 blank lines before it").arg(blanks)));
+                qPrintable(
+                    QStringLiteral("%1: section %2 has %3 blank lines before it").arg(name).arg(s + 1).arg(blanks)));
         }
-        starts << found;
     }
-    auto sectionLines = [&](int s) {
-        int end = lines.size();
-        for (int t = s + 1; t < 5; ++t) {
-            if (starts.at(t) != starts.at(s)) {
-                end = starts.at(t);
-                break;
-            }
-        }
-        QStringList part = lines.mid(starts.at(s), end - starts.at(s));
-        while (!part.isEmpty() && isBlank(part.last()))
-            part.removeLast();
-        return part;
-    };
+    QCOMPARE(dayText->sections(), order);
+    auto sectionLines = [&](int s) { return dayText->lines(DayText::Section(s)); };
 
     // Section 1: theme, key verse, and the four labelled paragraphs.
     {
         QStringList items;
-        for (const QString &l : sectionLines(0).mid(3))
+        for (const QString &l : dayText->body(DayText::Section::Meditation))
             if (!isBlank(l))
                 items << l;
         QVERIFY2(items.size() >= 6, qPrintable(name + QStringLiteral(": section 1 has too few items")));
@@ -221,12 +208,12 @@ void TestDayTexts::dayText()
 
     // Section 5: word for word the book's devotion of the same day.
     {
-        const QStringList part = sectionLines(4).mid(3);
+        const QStringList part = dayText->body(DayText::Section::Devotion);
         QCOMPARE(words(part), words(linesOf(*Texts::book(day))));
     }
 
     // Sizes: each section within its range, the whole text near its stated size.
-    for (int s = 0; s < 5; ++s) {
+    for (int s = 0; s < DayText::sectionCount; ++s) {
         if (s == 2 && day == 3)
             continue;
         const int chars = size(sectionLines(s));

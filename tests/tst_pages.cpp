@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -51,6 +52,8 @@ private slots:
     void failingStepEndsTheCommandAndSaysWhy();
     void dayPageFailureNamesWhatIsWrong_data();
     void dayPageFailureNamesWhatIsWrong();
+    void textThatDoesNotReadFailsLikeAMissingOne_data();
+    void textThatDoesNotReadFailsLikeAMissingOne();
 
 private:
     Page *show(const QString &name) { return TestSupport::showPage(m_window, name); }
@@ -432,6 +435,74 @@ void TestPages::dayPageFailureNamesWhatIsWrong()
         QVERIFY2(error.contains(words), qPrintable(error));
     QVERIFY2(!error.contains(Texts::dayPath(15)), qPrintable(error));
     QVERIFY(m_window->pages().showPage(QStringLiteral("Frm15"), &error));
+}
+
+void TestPages::textThatDoesNotReadFailsLikeAMissingOne_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("says"); // what is wrong with the file
+
+    // A small day text of the right form: the head block, then sections of one line.
+    const QByteArray head = "15/05/14 THỨ NĂM TUẦN 4 PS\nGa 13,16-20\n\n";
+    auto section = [](const QByteArray &title) {
+        return "      ___________†___________\n___________" + title + "___________\n\nMột dòng.\n\n\n";
+    };
+    const QByteArray meditation = section("5 Phút Lời Chúa");
+    const QByteArray readings = section("BÀI ĐỌC");
+    const QByteArray story = section("LẼ SỐNG");
+    QFile book(Texts::bookPath(15));
+    QVERIFY(book.open(QIODevice::ReadOnly));
+    const QByteArray bookStart = book.read(10); // an empty line and the blanks before the heading
+
+    const QString day = Texts::dayPath(15);
+    QTest::newRow("robustness: a day text without its story")
+        << "Frm15" << day << head + meditation + readings << QStringLiteral("thiếu mục \"LẼ SỐNG\"");
+    QTest::newRow("robustness: a day text with its sections out of order")
+        << "Frm15" << day << head + readings + meditation + story << QStringLiteral("mục \"BÀI ĐỌC\" không đúng chỗ");
+    QTest::newRow("robustness: a day text without its head block")
+        << "Frm15" << day << meditation + readings + story << QStringLiteral("khối đầu không đúng");
+    QTest::newRow("robustness: a day text cut short")
+        << "Frm15" << day << (head + meditation + readings + story).chopped(4)
+        << QStringLiteral("văn bản bị cắt ngang");
+    for (const char *page : {"Frm15", "FrmSachThangDucBa"}) {
+        QTest::addRow("robustness: %s, a book devotion of 10 bytes", page)
+            << page << Texts::bookPath(15) << bookStart << QStringLiteral("văn bản bị cắt ngang");
+        QTest::addRow("robustness: %s, a book devotion without its heading", page)
+            << page << Texts::bookPath(15) << QByteArray("\n\n\n    ĐỨC MẸ\n\nMột dòng.\n")
+            << QStringLiteral("thiếu dòng tiêu đề");
+        QTest::addRow("robustness: %s, a book devotion with nothing after its title", page)
+            << page << Texts::bookPath(15) << QByteArray("\n    NGÀY MƯỜI LĂM\n\n    ĐỨC MẸ\n\n")
+            << QStringLiteral("thiếu lời bài");
+    }
+}
+
+// A stored text that is there but does not read as its kind of text (a part missing,
+// or cut short) fails as a missing one does, and the box names the file and what is
+// wrong with it rather than showing a pane with part of it or nothing.
+void TestPages::textThatDoesNotReadFailsLikeAMissingOne()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, resource);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("text.txt"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(content);
+    out.close();
+    {
+        const auto restore = qScopeGuard([] { ContentStore::clearRedirects(); });
+        ContentStore::redirect(resource, file);
+        QString error;
+        QVERIFY(!m_window->pages().showPage(page, &error));
+        QVERIFY2(error.contains(resource + QStringLiteral(": ") + says), qPrintable(error));
+        QVERIFY(!m_window->pages().page(page));
+    }
+    QString error;
+    QVERIFY2(m_window->pages().showPage(page, &error), qPrintable(error));
 }
 
 QTEST_MAIN(TestPages)

@@ -3,13 +3,13 @@
 // then the readings of each day with the number of verses they take.
 //   contentreport
 
+#include "content/daytext.h"
 #include "content/scripture.h"
 #include "content/texts.h"
 #include "pages/pagecatalog.h"
 #include "platform/contentstore.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -19,29 +19,16 @@ int lineCount(const QString &text)
     return text.count(QLatin1String("\r\n")) + (text.endsWith(QLatin1String("\r\n")) ? 0 : 1);
 }
 
-// A section opens with a rule of underscores around a dagger.
-const QRegularExpression daggerRule(QStringLiteral("^ *_+\u2020_+$"));
-
-QStringList sectionSizes(const QString &text)
+// Each section's size, from its first rule to its last line that is not blank.
+QStringList sectionSizes(const DayText &text)
 {
     QStringList sizes;
-    const QStringList lines = text.split(QLatin1String("\r\n"));
-    int size = -1;
-    int trailingBlank = 0;
-    for (const QString &line : lines) {
-        if (daggerRule.match(line).hasMatch()) {
-            if (size >= 0)
-                sizes << QString::number(size - trailingBlank);
-            size = 0;
-            trailingBlank = 0;
-        }
-        if (size < 0)
-            continue;
-        size += line.size() + 2;
-        trailingBlank = line.trimmed().isEmpty() ? trailingBlank + line.size() + 2 : 0;
+    for (const DayText::Section section : text.sections()) {
+        int size = 0;
+        for (const QString &line : text.lines(section))
+            size += line.size() + 2;
+        sizes << QString::number(size);
     }
-    if (size >= 0)
-        sizes << QString::number(size - trailingBlank);
     return sizes;
 }
 
@@ -57,9 +44,10 @@ int main(int argc, char *argv[])
         out << "book " << pane << '\t' << (t ? t->size() : -1) << '\t' << (t ? lineCount(*t) : 0) << "\t\n";
     }
     for (int day = 1; day <= Texts::daysInMay; ++day) {
-        const std::optional<QString> t = Texts::day(day);
+        const std::optional<DayText> d = Texts::dayText(day);
+        const std::optional<QString> t = d ? std::optional<QString>(d->text()) : std::nullopt;
         out << "day " << day << '\t' << (t ? t->size() : -1) << '\t' << (t ? lineCount(*t) : 0) << '\t'
-            << (t ? sectionSizes(*t).join(QLatin1Char(' ')) : QString()) << '\n';
+            << (d ? sectionSizes(*d).join(QLatin1Char(' ')) : QString()) << '\n';
     }
     for (const QString &name : PageCatalog::names()) {
         const PageDefinition *page = PageCatalog::find(name);
@@ -70,10 +58,12 @@ int main(int argc, char *argv[])
     }
     out << "\nday\treadings (verses)\n";
     for (int day = 1; day <= Texts::daysInMay; ++day) {
+        // The labels as stored, before their references are expanded.
         const std::optional<QString> stored = ContentStore::text(Texts::dayPath(day));
+        const std::optional<DayText> d = stored ? DayText::parse(*stored) : std::nullopt;
         QStringList readings;
         int verses = 0;
-        for (const QString &line : stored ? stored->split(QLatin1String("\r\n")) : QStringList()) {
+        for (const QString &line : d ? d->lines(DayText::Section::Readings) : QStringList()) {
             const std::optional<QString> reference = Scripture::labelReference(line);
             const std::optional<Scripture::Reference> parsed
                 = reference ? Scripture::parse(*reference) : std::optional<Scripture::Reference>();
