@@ -32,6 +32,7 @@ private slots:
     void todayLabelReopensClosedStartupPages();
 
 private:
+    std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
     FrmThang5 *m_window = nullptr;
 };
@@ -43,6 +44,7 @@ void TestToday::initTestCase()
 
 void TestToday::init()
 {
+    m_seams.emplace();
     m_recorder->clear();
 }
 
@@ -50,7 +52,7 @@ void TestToday::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    Clock::setToday({});
+    m_seams.reset();
 }
 
 void TestToday::keyAndText_data()
@@ -133,9 +135,9 @@ void TestToday::startup()
     QFETCH(QString, label);
     QFETCH(QStringList, frontToBack);
     QFETCH(int, links);
-    Clock::setToday(date);
+    m_seams->setToday(date);
     m_window = new FrmThang5;
-    auto *today = qobject_cast<UniLabel *>(TestSupport::control(m_window, QStringLiteral("UniLabel8")));
+    REQUIRE_CHILD(UniLabel, today, m_window, QStringLiteral("UniLabel8"));
     QCOMPARE(today->caption(), label);
     QCOMPARE(m_window->pages().frontToBack(), frontToBack);
     QCOMPARE(m_recorder->links.size(), links);
@@ -144,10 +146,11 @@ void TestToday::startup()
 
 void TestToday::todayLabelShowsBoxesThenTheStartupDay()
 {
-    Clock::setToday(QDate(2014, 5, 13));
+    m_seams->setToday(QDate(2014, 5, 13));
     m_window = new FrmThang5;
     m_recorder->clear();
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel8")), Qt::LeftButton, {}, QPoint(5, 5));
+    REQUIRE_CHILD(QWidget, today, m_window, QStringLiteral("UniLabel8"));
+    QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_recorder->events,
         (QStringList {"box:Welcome to Tavik!! ^^", "box:Kelderin",
             "link:" + QString::fromUtf8(Links::find(QStringLiteral("LinkHymnsFatima"))->address)}));
@@ -161,33 +164,35 @@ void TestToday::todayLabelShowsBoxesThenTheStartupDay()
 
 void TestToday::todayLabelUsesTheKeyNotTheClock()
 {
-    Clock::setToday(QDate(2014, 5, 31));
+    m_seams->setToday(QDate(2014, 5, 31));
     m_window = new FrmThang5;
     m_window->pages().closeAll();
-    Clock::setToday(QDate(2014, 6, 1));
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel8")), Qt::LeftButton, {}, QPoint(5, 5));
+    m_seams->setToday(QDate(2014, 6, 1));
+    REQUIRE_CHILD(UniLabel, today, m_window, QStringLiteral("UniLabel8"));
+    QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_window->todayKey(), QStringLiteral("315"));
     QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmDucMeThamVieng", "Frm31"}));
-    auto *today = qobject_cast<UniLabel *>(TestSupport::control(m_window, QStringLiteral("UniLabel8")));
     QCOMPARE(today->caption(), QStringLiteral(" Hôm nay là 31/5/2014 "));
 }
 
 void TestToday::todayLabelOutsideMayShowsOnlyTheBoxes()
 {
-    Clock::setToday(QDate(2014, 6, 1));
+    m_seams->setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel8")), Qt::LeftButton, {}, QPoint(5, 5));
+    REQUIRE_CHILD(QWidget, today, m_window, QStringLiteral("UniLabel8"));
+    QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_recorder->events, (QStringList {"box:Welcome to Tavik!! ^^", "box:Kelderin"}));
     QVERIFY(m_window->pages().frontToBack().isEmpty());
 }
 
 void TestToday::todayLabelReopensClosedStartupPages()
 {
-    Clock::setToday(QDate(2014, 5, 1));
+    m_seams->setToday(QDate(2014, 5, 1));
     m_window = new FrmThang5;
     m_window->pages().closeAll();
     QVERIFY(m_window->pages().frontToBack().isEmpty());
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel8")), Qt::LeftButton, {}, QPoint(5, 5));
+    REQUIRE_CHILD(QWidget, today, m_window, QStringLiteral("UniLabel8"));
+    QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_window->pages().frontToBack(), (QStringList {"Frm052013", "FrmHelp", "Frm1"}));
 }
 
