@@ -32,6 +32,7 @@ private slots:
     void todayLabelReopensClosedStartupPages();
 
 private:
+    void addDateRows();
     std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
     FrmThang5 *m_window = nullptr;
@@ -55,32 +56,42 @@ void TestToday::cleanup()
     m_seams.reset();
 }
 
-void TestToday::keyAndText_data()
+// One table of dates for the key, the label and what start-up opens: each date once.
+void TestToday::addDateRows()
 {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("day");
+    QTest::addColumn<QStringList>("frontToBack"); // what start-up opens
+    QTest::addColumn<int>("links");
     QTest::newRow("9 May 2014") << QDate(2014, 5, 9) << "95"
-                                << " Hôm nay là 9/5/2014 " << 9;
+                                << " Hôm nay là 9/5/2014 " << 9 << QStringList {"Frm9"} << 0;
     QTest::newRow("1 May") << QDate(2014, 5, 1) << "15"
-                           << " Hôm nay là 1/5/2014 " << 1;
+                           << " Hôm nay là 1/5/2014 " << 1 << QStringList {"Frm052013", "FrmHelp", "Frm1"} << 0;
+    QTest::newRow("3 May") << QDate(2014, 5, 3) << "35"
+                           << " Hôm nay là 3/5/2014 " << 3 << QStringList {"Frm2ThanhTD", "Frm3"} << 2;
     QTest::newRow("10 May is not day 1") << QDate(2014, 5, 10) << "105"
-                                         << " Hôm nay là 10/5/2014 " << 10;
+                                         << " Hôm nay là 10/5/2014 " << 10 << QStringList {"Frm10"} << 0;
     QTest::newRow("11 May") << QDate(2014, 5, 11) << "115"
-                            << " Hôm nay là 11/5/2014 " << 11;
+                            << " Hôm nay là 11/5/2014 " << 11 << QStringList {"Frm11"} << 0;
     QTest::newRow("15 May") << QDate(2014, 5, 15) << "155"
-                            << " Hôm nay là 15/5/2014 " << 15;
+                            << " Hôm nay là 15/5/2014 " << 15 << QStringList {"Frm15"} << 0;
     QTest::newRow("13 May 2015") << QDate(2015, 5, 13) << "135"
-                                 << " Hôm nay là 13/5/2015 " << 13;
+                                 << " Hôm nay là 13/5/2015 " << 13 << QStringList {"FrmDucMeFatima", "Frm13"} << 1;
     QTest::newRow("31 May") << QDate(2014, 5, 31) << "315"
-                            << " Hôm nay là 31/5/2014 " << 31;
+                            << " Hôm nay là 31/5/2014 " << 31 << QStringList {"FrmDucMeThamVieng", "Frm31"} << 0;
     QTest::newRow("1 June") << QDate(2014, 6, 1) << "16"
-                            << " Hôm nay là 1/6/2014 " << 0;
+                            << " Hôm nay là 1/6/2014 " << 0 << QStringList {} << 0;
     QTest::newRow("12 October") << QDate(2014, 10, 12) << "1210"
-                                << " Hôm nay là 12/10/2014 " << 0;
+                                << " Hôm nay là 12/10/2014 " << 0 << QStringList {} << 0;
     QTest::newRow("15 January is not day 15") << QDate(2014, 1, 15) << "151"
-                                              << " Hôm nay là 15/1/2014 " << 0;
+                                              << " Hôm nay là 15/1/2014 " << 0 << QStringList {} << 0;
+}
+
+void TestToday::keyAndText_data()
+{
+    addDateRows();
 }
 
 void TestToday::keyAndText()
@@ -113,32 +124,21 @@ void TestToday::everyDateOfTheYearMatchesOnlyInMay()
 
 void TestToday::startup_data()
 {
-    QTest::addColumn<QDate>("date");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QStringList>("frontToBack");
-    QTest::addColumn<int>("links");
-    QTest::newRow("9 May 2014") << QDate(2014, 5, 9) << " Hôm nay là 9/5/2014 " << QStringList {"Frm9"} << 0;
-    QTest::newRow("1 May") << QDate(2014, 5, 1) << " Hôm nay là 1/5/2014 "
-                           << QStringList {"Frm052013", "FrmHelp", "Frm1"} << 0;
-    QTest::newRow("3 May") << QDate(2014, 5, 3) << " Hôm nay là 3/5/2014 " << QStringList {"Frm2ThanhTD", "Frm3"} << 2;
-    QTest::newRow("10 May") << QDate(2014, 5, 10) << " Hôm nay là 10/5/2014 " << QStringList {"Frm10"} << 0;
-    QTest::newRow("11 May") << QDate(2014, 5, 11) << " Hôm nay là 11/5/2014 " << QStringList {"Frm11"} << 0;
-    QTest::newRow("15 May") << QDate(2014, 5, 15) << " Hôm nay là 15/5/2014 " << QStringList {"Frm15"} << 0;
-    QTest::newRow("13 May 2015") << QDate(2015, 5, 13) << " Hôm nay là 13/5/2015 "
-                                 << QStringList {"FrmDucMeFatima", "Frm13"} << 1;
-    QTest::newRow("1 June 2014") << QDate(2014, 6, 1) << " Hôm nay là 1/6/2014 " << QStringList {} << 0;
+    addDateRows();
 }
 
 void TestToday::startup()
 {
     QFETCH(QDate, date);
-    QFETCH(QString, label);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
     QFETCH(QStringList, frontToBack);
     QFETCH(int, links);
     m_seams->setToday(date);
     m_window = new FrmThang5;
+    QCOMPARE(m_window->todayKey(), key);
     REQUIRE_CHILD(UniLabel, today, m_window, QStringLiteral("UniLabel8"));
-    QCOMPARE(today->caption(), label);
+    QCOMPARE(today->caption(), text);
     QCOMPARE(m_window->pages().frontToBack(), frontToBack);
     QCOMPARE(m_recorder->links.size(), links);
     QVERIFY(m_recorder->boxes.isEmpty());
