@@ -12,7 +12,7 @@ namespace TestSupport {
 
 namespace {
 
-Recorder &recorder()
+Recorder &theRecorder()
 {
     static Recorder recorder;
     return recorder;
@@ -21,16 +21,16 @@ Recorder &recorder()
 void recordBoxes()
 {
     MessageBox::setAnswerer([](const MessageBox::Shown &shown) {
-        recorder().boxes << shown;
-        recorder().events << QStringLiteral("box:") + shown.title;
+        theRecorder().boxes << shown;
+        theRecorder().events << QStringLiteral("box:") + shown.title;
     });
 }
 
 void recordLinks()
 {
     LinkLauncher::setOpener([](const QUrl &url) {
-        recorder().links << url;
-        recorder().events << QStringLiteral("link:") + url.toString(QUrl::FullyEncoded);
+        theRecorder().links << url;
+        theRecorder().events << QStringLiteral("link:") + url.toString(QUrl::FullyEncoded);
     });
 }
 
@@ -51,12 +51,14 @@ Recorder &install()
     Fonts::registerBundled();
     recordBoxes();
     recordLinks();
-    return recorder();
+    return theRecorder();
 }
 
 Seams::Seams()
-    : m_recorder(&recorder())
+    : m_recorder(&theRecorder())
 {
+    // Nothing a test before recorded counts for this one.
+    m_recorder->clear();
     recordBoxes();
     recordLinks();
 }

@@ -181,6 +181,7 @@ void TestBookAndHelp::bookButtonShowsItsText()
 void TestBookAndHelp::bookButtonsGridAndKeyboardOrder()
 {
     auto *book = qobject_cast<BookPage *>(show(QStringLiteral("FrmSachThangDucBa")));
+    QVERIFY(book);
     QHash<int, QPushButton *> buttons;
     for (QPushButton *b : book->findChildren<QPushButton *>(QStringLiteral("CmdLenh")))
         buttons.insert(b->property("index").toInt(), b);
@@ -225,6 +226,7 @@ void TestBookAndHelp::bookReopenedWhileOpenKeepsItsText()
 void TestBookAndHelp::bookReopenedAfterCloseGreetsAgain()
 {
     auto *book = qobject_cast<BookPage *>(show(QStringLiteral("FrmSachThangDucBa")));
+    QVERIFY(book);
     book->chooseButton(12);
     book->close();
     m_recorder->clear();
@@ -240,6 +242,8 @@ void TestBookAndHelp::bookReopenedSharesItsPalettes()
 {
     auto keys = [this] {
         auto *book = show(QStringLiteral("FrmSachThangDucBa"));
+        if (!book)
+            return QList<qint64> {-1, -1, -1};
         QSet<qint64> buttons;
         for (QPushButton *b : book->findChildren<QPushButton *>(QStringLiteral("CmdLenh")))
             buttons.insert(b->palette().cacheKey());

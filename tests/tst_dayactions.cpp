@@ -176,6 +176,7 @@ void TestDayActions::closedDayPageComesBackWithItsTitle()
     REQUIRE_CHILD(QWidget, day9, m_window, QStringLiteral("Label81"));
     QTest::mouseClick(day9, Qt::LeftButton, {}, QPoint(5, 10));
     QPointer<Page> first = m_window->pages().page(QStringLiteral("Frm9"));
+    QVERIFY(first);
     first->close();
     QVERIFY(!m_window->pages().page(QStringLiteral("Frm9")));
     QTest::mouseClick(day9, Qt::LeftButton, {}, QPoint(5, 10));
