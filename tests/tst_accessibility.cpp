@@ -54,19 +54,22 @@ private slots:
 private:
     QWidget *window(const QString &name);
 
+    std::optional<TestSupport::Seams> m_seams;
     FrmThang5 *m_window = nullptr;
 };
 
+// One window for every test: nothing here changes a seam or the window.
 void TestAccessibility::initTestCase()
 {
-    TestSupport::install();
-    Clock::setToday(QDate(2014, 6, 1));
+    m_seams.emplace();
+    m_seams->setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
 }
 
 void TestAccessibility::cleanupTestCase()
 {
     delete m_window;
+    m_seams.reset();
 }
 
 QWidget *TestAccessibility::window(const QString &name)
@@ -122,8 +125,7 @@ void TestAccessibility::dayCell()
             number = &d;
     }
     QVERIFY(number);
-    QWidget *label = TestSupport::control(m_window, QString::fromLatin1(number->name), number->index);
-    QVERIFY(label);
+    REQUIRE_CHILD(QWidget, label, m_window, QString::fromLatin1(number->name), number->index);
     QCOMPARE(spoken(label, QAccessible::Name), name);
     QCOMPARE(spoken(label, QAccessible::Description), description);
 }
@@ -142,7 +144,7 @@ void TestAccessibility::lunarDatesFollowTheLunarMonths()
                                      .arg(lunarDay <= 10 ? QStringLiteral("mùng") : QStringLiteral("ngày"))
                                      .arg(lunarDay)
                                      .arg(lunarMonth);
-        QWidget *label = TestSupport::control(m_window, QString::fromLatin1(d.name), d.index);
+        REQUIRE_CHILD(QWidget, label, m_window, QString::fromLatin1(d.name), d.index);
         const QStringList parts = spoken(label, QAccessible::Name).split(QStringLiteral("; "));
         QVERIFY2(parts.size() >= 2, d.name);
         QCOMPARE(parts.at(1), expected);
@@ -230,8 +232,9 @@ void TestAccessibility::control()
     QFETCH(QString, describes);
     QWidget *root = this->window(window);
     QVERIFY(root);
-    QWidget *w = control.isEmpty() ? root : TestSupport::control(root, control, index);
-    QVERIFY(w);
+    QWidget *w = control.isEmpty() ? root : TestSupport::requireChild(root, control, index);
+    if (!w)
+        return;
     QCOMPARE(spoken(w, QAccessible::Name), name);
     QVERIFY2(spoken(w, QAccessible::Description).contains(describes), qPrintable(spoken(w, QAccessible::Description)));
 }

@@ -44,6 +44,7 @@ private slots:
 
 private:
     Page *show(const QString &name) { return TestSupport::showPage(m_window, name); }
+    std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
     FrmThang5 *m_window = nullptr;
 };
@@ -51,11 +52,12 @@ private:
 void TestBookAndHelp::initTestCase()
 {
     m_recorder = &TestSupport::install();
-    Clock::setToday(QDate(2014, 6, 1));
 }
 
 void TestBookAndHelp::init()
 {
+    m_seams.emplace();
+    m_seams->setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
     m_window->showCentred();
     m_recorder->clear();
@@ -65,23 +67,24 @@ void TestBookAndHelp::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    m_seams.reset();
 }
 
 void TestBookAndHelp::helpPageTexts()
 {
     Page *help = show(QStringLiteral("FrmHelp"));
-    auto caption = [help](const char *name) {
-        auto *w = help->findChild<UniLabel *>(QString::fromLatin1(name));
-        return w ? w->caption() : QString();
-    };
-    QCOMPARE(caption("UniLabel3"),
+    QVERIFY(help);
+    REQUIRE_CHILD(UniLabel, howTo, help, QStringLiteral("UniLabel3"));
+    REQUIRE_CHILD(UniLabel, abbreviations, help, QStringLiteral("UniLabel2"));
+    REQUIRE_CHILD(UniLabel, contactLabel, help, QStringLiteral("UniLabel1"));
+    QCOMPARE(howTo->caption(),
         QStringLiteral("Click vào từng ngày bạn sẽ thấy các mục:\r\n"
                        "     + 5 Phút Lời Chúa; \r\n"
                        "     + Các Bài Đọc, Đáp Ca, Alleluia, Bài Phúc Âm; \r\n"
                        "     + Hạnh Các Thánh; \r\n"
                        "     + Lẽ Sống Mỗi Ngày\r\n"
                        "     + Sách Tháng Đức Bà"));
-    QCOMPARE(caption("UniLabel2"),
+    QCOMPARE(abbreviations->caption(),
         QStringLiteral("Th.                 Thánh\r\n"
                        "TSHT            Tiến Sĩ Hội Thánh\r\n"
                        "GM               Giám Mục\r\n"
@@ -90,32 +93,33 @@ void TestBookAndHelp::helpPageTexts()
                        "Tđ                 Tử đạo\r\n"
                        "tg                  Thầy giảng\r\n"
                        "ĐT                đầu tháng"));
-    const QStringList contact = caption("UniLabel1").split(QStringLiteral("\r\n"));
+    const QStringList contact = contactLabel->caption().split(QStringLiteral("\r\n"));
     QCOMPARE(contact.size(), 4);
     QVERIFY(contact.at(1).startsWith(QStringLiteral("Email: ")) && contact.at(1).contains(QLatin1Char('@')));
     QVERIFY(contact.at(3).startsWith(QStringLiteral("Link Update: ")));
     // The contact box tells the same lines.
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel2")), Qt::LeftButton, {}, QPoint(4, 4));
+    REQUIRE_CHILD(QWidget, title, m_window, QStringLiteral("UniLabel2"));
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(4, 4));
+    QVERIFY(!m_recorder->boxes.isEmpty());
     const QStringList box = m_recorder->boxes.first().text.split(QStringLiteral("\r\n"));
     QCOMPARE(box.at(1), contact.at(1).mid(7));
     QVERIFY(contact.at(2).endsWith(box.at(2)));
     QCOMPARE(box.at(3), contact.at(0));
 
-    auto *frame = help->findChild<QWidget *>(QStringLiteral("UniFrame1"));
-    QVERIFY(frame);
+    REQUIRE_CHILD(QWidget, frame, help, QStringLiteral("UniFrame1"));
     QCOMPARE(frame->geometry(), Twips::rect(240, 120, 7095, 8295));
-    QCOMPARE(help->findChild<QWidget *>(QStringLiteral("UniFrame3"))->parentWidget(), frame);
-    QCOMPARE(help->findChild<QWidget *>(QStringLiteral("UniLabel1"))->parentWidget()->objectName(),
-        QStringLiteral("UniFrame2"));
+    REQUIRE_CHILD(QWidget, innerFrame, help, QStringLiteral("UniFrame3"));
+    QCOMPARE(innerFrame->parentWidget(), frame);
+    QCOMPARE(contactLabel->parentWidget()->objectName(), QStringLiteral("UniFrame2"));
     QCOMPARE(help->cursor().shape(), Qt::BitmapCursor);
 }
 
 void TestBookAndHelp::helpButtonClosesOnlyTheHelpPage()
 {
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("Label66")), Qt::LeftButton, {}, QPoint(5, 10));
+    REQUIRE_CHILD(QWidget, dayOne, m_window, QStringLiteral("Label66"));
+    QTest::mouseClick(dayOne, Qt::LeftButton, {}, QPoint(5, 10));
     QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmHelp", "Frm052013", "Frm1"}));
-    auto *button
-        = m_window->pages().page(QStringLiteral("FrmHelp"))->findChild<QPushButton *>(QStringLiteral("Command1"));
+    REQUIRE_CHILD(QPushButton, button, m_window->pages().page(QStringLiteral("FrmHelp")), QStringLiteral("Command1"));
     QCOMPARE(button->text(), QStringLiteral("Tavik"));
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(m_window->pages().frontToBack(), (QStringList {"Frm052013", "Frm1"}));
@@ -126,13 +130,13 @@ void TestBookAndHelp::helpButtonClosesOnlyTheHelpPage()
 void TestBookAndHelp::bookPageGreetsBeforeItIsShown()
 {
     bool visibleDuringBox = true;
-    MessageBox::setAnswerer([&](const MessageBox::Shown &shown) {
+    m_seams->answerBoxes([this, &visibleDuringBox](const MessageBox::Shown &shown) {
         m_recorder->boxes << shown;
         Page *book = m_window->pages().page(QStringLiteral("FrmSachThangDucBa"));
         visibleDuringBox = book && book->isVisible();
     });
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel5")), Qt::LeftButton, {}, QPoint(4, 4));
-    TestSupport::install();
+    REQUIRE_CHILD(QWidget, bookCommand, m_window, QStringLiteral("UniLabel5"));
+    QTest::mouseClick(bookCommand, Qt::LeftButton, {}, QPoint(4, 4));
     QVERIFY(!visibleDuringBox);
     QCOMPARE(m_recorder->boxes.size(), 1);
     QCOMPARE(m_recorder->boxes.first().title, QStringLiteral("Vesperon - May 2014"));
@@ -140,7 +144,7 @@ void TestBookAndHelp::bookPageGreetsBeforeItIsShown()
     QCOMPARE(m_recorder->boxes.first().icon, MessageBox::Icon::None);
     auto *book = qobject_cast<BookPage *>(m_window->pages().page(QStringLiteral("FrmSachThangDucBa")));
     QVERIFY(book && book->isVisible());
-    auto *reading = book->findChild<UniTextBox *>(QStringLiteral("UniTextBox1"));
+    REQUIRE_CHILD(UniTextBox, reading, book, QStringLiteral("UniTextBox1"));
     QCOMPARE(reading->text(), *Texts::book(0));
 }
 
@@ -158,17 +162,12 @@ void TestBookAndHelp::bookButtonShowsItsText()
     QFETCH(int, index);
     QFETCH(int, pane);
     Page *book = show(QStringLiteral("FrmSachThangDucBa"));
-    QPushButton *button = nullptr;
-    for (QPushButton *b : book->findChildren<QPushButton *>(QStringLiteral("CmdLenh"))) {
-        if (b->property("index").toInt() == index)
-            button = b;
-    }
-    QVERIFY(button);
+    REQUIRE_CHILD(QPushButton, button, book, QStringLiteral("CmdLenh"), index);
     QCOMPARE(button->text(), index == 31 ? QStringLiteral("THÁNG 5") : QStringLiteral("Ngày %1").arg(index + 1));
     // Start from another text, so the press visibly changes the pane.
     static_cast<BookPage *>(book)->chooseButton(index == 5 ? 6 : 5);
     QTest::mouseClick(button, Qt::LeftButton);
-    auto *reading = book->findChild<UniTextBox *>(QStringLiteral("UniTextBox1"));
+    REQUIRE_CHILD(UniTextBox, reading, book, QStringLiteral("UniTextBox1"));
     QCOMPARE(reading->text(), *Texts::book(pane));
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(reading->text(), *Texts::book(pane));
@@ -182,6 +181,7 @@ void TestBookAndHelp::bookButtonShowsItsText()
 void TestBookAndHelp::bookButtonsGridAndKeyboardOrder()
 {
     auto *book = qobject_cast<BookPage *>(show(QStringLiteral("FrmSachThangDucBa")));
+    QVERIFY(book);
     QHash<int, QPushButton *> buttons;
     for (QPushButton *b : book->findChildren<QPushButton *>(QStringLiteral("CmdLenh")))
         buttons.insert(b->property("index").toInt(), b);
@@ -206,28 +206,34 @@ void TestBookAndHelp::bookButtonsGridAndKeyboardOrder()
         w = TestSupport::nextControl(w);
         QCOMPARE(w, buttons[i]);
     }
-    QCOMPARE(TestSupport::nextControl(w), book->findChild<QWidget *>(QStringLiteral("UniTextBox1")));
+    REQUIRE_CHILD(QWidget, reading, book, QStringLiteral("UniTextBox1"));
+    QCOMPARE(TestSupport::nextControl(w), reading);
 }
 
 void TestBookAndHelp::bookReopenedWhileOpenKeepsItsText()
 {
     auto *book = qobject_cast<BookPage *>(show(QStringLiteral("FrmSachThangDucBa")));
+    QVERIFY(book);
     book->chooseButton(12);
     m_recorder->clear();
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel5")), Qt::LeftButton, {}, QPoint(4, 4));
+    REQUIRE_CHILD(QWidget, bookCommand, m_window, QStringLiteral("UniLabel5"));
+    QTest::mouseClick(bookCommand, Qt::LeftButton, {}, QPoint(4, 4));
     QVERIFY(m_recorder->boxes.isEmpty());
-    QCOMPARE(book->findChild<UniTextBox *>(QStringLiteral("UniTextBox1"))->text(), *Texts::book(13));
+    REQUIRE_CHILD(UniTextBox, reading, book, QStringLiteral("UniTextBox1"));
+    QCOMPARE(reading->text(), *Texts::book(13));
 }
 
 void TestBookAndHelp::bookReopenedAfterCloseGreetsAgain()
 {
     auto *book = qobject_cast<BookPage *>(show(QStringLiteral("FrmSachThangDucBa")));
+    QVERIFY(book);
     book->chooseButton(12);
     book->close();
     m_recorder->clear();
     auto *again = qobject_cast<BookPage *>(show(QStringLiteral("FrmSachThangDucBa")));
     QCOMPARE(m_recorder->boxes.size(), 1);
-    QCOMPARE(again->findChild<UniTextBox *>(QStringLiteral("UniTextBox1"))->text(), *Texts::book(0));
+    REQUIRE_CHILD(UniTextBox, reading, again, QStringLiteral("UniTextBox1"));
+    QCOMPARE(reading->text(), *Texts::book(0));
 }
 
 // The style caches button and scroll-bar pixmaps by palette: a page that brought new
@@ -236,12 +242,14 @@ void TestBookAndHelp::bookReopenedSharesItsPalettes()
 {
     auto keys = [this] {
         auto *book = show(QStringLiteral("FrmSachThangDucBa"));
+        if (!book)
+            return QList<qint64> {-1, -1, -1};
         QSet<qint64> buttons;
         for (QPushButton *b : book->findChildren<QPushButton *>(QStringLiteral("CmdLenh")))
             buttons.insert(b->palette().cacheKey());
-        auto *pane = book->findChild<UniTextBox *>(QStringLiteral("UniTextBox1"));
-        const QList<qint64> result {buttons.size() == 1 ? *buttons.begin() : -1, pane->palette().cacheKey(),
-            pane->verticalScrollBar()->palette().cacheKey()};
+        auto *pane = TestSupport::requireChild<UniTextBox>(book, QStringLiteral("UniTextBox1"));
+        const QList<qint64> result {buttons.size() == 1 ? *buttons.begin() : -1, pane ? pane->palette().cacheKey() : -1,
+            pane ? pane->verticalScrollBar()->palette().cacheKey() : -1};
         book->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return result;

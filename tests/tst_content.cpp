@@ -90,7 +90,7 @@ void TestContent::bookDevotion()
     const QStringList lines = linesOf(*text);
     const QString name = QStringLiteral("book day %1").arg(day);
     QVERIFY2(text->endsWith(crlf), "ends with a line break");
-    QVERIFY2(lines.value(0) == (day == 3 ? QStringLiteral(" ") : QString()), qPrintable(where(name, 0, lines)));
+    QVERIFY2(lines.value(0) == QString::fromUtf8(facts.opening), qPrintable(where(name, 0, lines)));
     QVERIFY2(devotion->heading() == QString::fromUtf8(facts.heading) && leadingBlanks(lines.value(1)) > 0
             && leadingBlanks(lines.value(1)) <= 48,
         qPrintable(where(name, 1, lines) + QStringLiteral(" should be the centred heading ")
@@ -111,10 +111,9 @@ void TestContent::bookDevotion()
     QVERIFY2(isBlank(lines.value(next)), qPrintable(where(name, next, lines)));
     QCOMPARE(devotion->body(), lines.mid(next + 1));
 
-    const bool dashNumbers = day >= 28;
-    const bool numbered = !QList<int> {6, 18, 22, 25, 27}.contains(day);
-    const bool prayer = !QList<int> {27, 28, 29}.contains(day);
-    const QString storyHeading = day == 25 ? QStringLiteral("THÁNH TÍCH") : QStringLiteral("THÁNH TÍCH:");
+    const bool numbered = facts.points != ContentFacts::Points::None;
+    const bool prayer = facts.prayer;
+    const QString storyHeading = QString::fromUtf8(facts.storyHeading);
     const int prayerAt = lines.indexOf(QStringLiteral("LỜI NGUYỆN:"));
     const int storyAt = lines.indexOf(storyHeading);
     QVERIFY2(storyAt > next, qPrintable(name + QStringLiteral(": no line \"") + storyHeading + QLatin1Char('"')));
@@ -123,7 +122,9 @@ void TestContent::bookDevotion()
         QVERIFY2(prayerAt < storyAt && !isBlank(lines.value(prayerAt + 1)), qPrintable(where(name, prayerAt, lines)));
     QVERIFY2(storyAt + 1 < lines.size() && !isBlank(lines.value(storyAt + 1)), "a story follows its heading");
 
-    const QRegularExpression point(dashNumbers ? QStringLiteral("^([0-9]+)- ") : QStringLiteral("^([0-9]+)\\. "));
+    // Without numbered points, any line that looks like one fails below.
+    const QRegularExpression point(
+        facts.points == ContentFacts::Points::Dashed ? QStringLiteral("^([0-9]+)- ") : QStringLiteral("^([0-9]+)\\. "));
     const QRegularExpression anyPoint(QStringLiteral("^[0-9]+[.-] "));
     int expected = 1;
     const int meditationEnd = prayer ? prayerAt : storyAt;
@@ -198,36 +199,44 @@ void TestContent::pageText_data()
     QTest::addColumn<int>("characters");
     QTest::addColumn<int>("lines");
     QTest::addColumn<QStringList>("inOrder"); // line openings after leading blanks, in this order
+    QTest::addColumn<bool>("finalBreak"); // the text ends with a line break
+    QTest::addColumn<bool>("indented"); // every paragraph after the title is indented by four blanks
     const QString u = QStringLiteral("_");
     QTest::newRow("Frm052013") << "Frm052013" << 7927 << 186
                                << QStringList {"THÁNG NĂM DƯƠNG LỊCH", "THÁNG HOA  KÍNH ĐỨC MẸ", u.repeated(28),
                                       "KINH CẦU ĐỨC BÀ",
                                       "Xướng (X): ", "Đáp (Đ): ", "X: ", "Đ: ", "LỜI NGUYỆN: ", u.repeated(42),
-                                      "KINH LẠY NỮ VƯƠNG", "Bản LATINH:", u.repeated(44), "KINH HÃY NHỚ",
-                                      "Bản LATINH:"};
+                                      "KINH LẠY NỮ VƯƠNG", "Bản LATINH:", u.repeated(44), "KINH HÃY NHỚ", "Bản LATINH:"}
+                               << true << false;
     QTest::newRow("FrmYCN") << "FrmYCN" << 458 << 7
                             << QStringList {u.repeated(23) + "†" + u.repeated(23),
-                                   "Ý Cầu Nguyện - Tháng 5:", "- Ý Chỉ Chung:", "- Ý Truyền Giáo:"};
+                                   "Ý Cầu Nguyện - Tháng 5:", "- Ý Chỉ Chung:", "- Ý Truyền Giáo:"}
+                            << false << false;
     QTest::newRow("family year") << "FrmNamPhucAmHoaDoiSongGiaDinh" << 2821 << 20
                                  << QStringList {"NĂM TÂN PHÚC-ÂM-HÓA ĐỜI SỐNG GIA ĐÌNH",
-                                        "Ý NGHĨA LOGO:", u.repeated(19), u.repeated(19)};
+                                        "Ý NGHĨA LOGO:", u.repeated(19), u.repeated(19)}
+                                 << true << false;
     QTest::newRow("FrmGiaoLy") << "FrmGiaoLy" << 4723 << 57
                                << QStringList {u.repeated(41) + "†" + u.repeated(41), "Giáo lý - Bài 20",
                                       "(Bản Toát yếu sách GLHTCG, số", "Giáo lý - Bài 21",
                                       "(Bản Toát yếu sách GLHTCG, số", "Giáo lý - Bài 22",
                                       "(Bản Toát yếu sách GLHTCG, số", "Giáo lý - Bài 23",
-                                      "(Bản Toát yếu sách GLHTCG, số"};
+                                      "(Bản Toát yếu sách GLHTCG, số"}
+                               << true << false;
     QTest::newRow("Frm2ThanhTD") << "Frm2ThanhTD" << 7483 << 83
                                  << QStringList {"THÁNH PHILIPPHÊ VÀ THÁNH GIACÔBÊ TÔNG ĐỒ",
                                         "Thánh Philipphê:", "Thánh Giacôbê Hậu:", u.repeated(45),
-                                        "Lời Chúa: Ga 14, 6-14", "Suy niệm:", "Cầu nguyện:"};
+                                        "Lời Chúa: Ga 14, 6-14", "Suy niệm:", "Cầu nguyện:"}
+                                 << true << false;
     QTest::newRow("FrmDucMeFatima") << "FrmDucMeFatima" << 6336 << 34
-                                    << QStringList {"ĐỨC MẸ FATIMA", u.repeated(22), "Lời Bàn:", "Lời Trích:"};
+                                    << QStringList {"ĐỨC MẸ FATIMA", u.repeated(22), "Lời Bàn:", "Lời Trích:"} << true
+                                    << false;
     QTest::newRow("FrmThangThien") << "FrmThangThien" << 7710 << 27
                                    << QStringList {"LỄ THĂNG THIÊN", "Nguồn gốc, lịch sử phụng vụ và ý nghĩa thần học",
-                                          "1.     Nguồn gốc Thánh Kinh", "2. Lịch sử phụng vụ", "3. Ý nghĩa thần học"};
+                                          "1.     Nguồn gốc Thánh Kinh", "2. Lịch sử phụng vụ", "3. Ý nghĩa thần học"}
+                                   << true << false;
     QTest::newRow("FrmDucMeThamVieng") << "FrmDucMeThamVieng" << 2957 << 16
-                                       << QStringList {"LỄ ĐỨC MẸ THĂM VIẾNG", "Lời Bàn", "Lời Trích"};
+                                       << QStringList {"LỄ ĐỨC MẸ THĂM VIẾNG", "Lời Bàn", "Lời Trích"} << true << true;
 }
 
 void TestContent::pageText()
@@ -236,12 +245,14 @@ void TestContent::pageText()
     QFETCH(int, characters);
     QFETCH(int, lines);
     QFETCH(QStringList, inOrder);
+    QFETCH(bool, finalBreak);
+    QFETCH(bool, indented);
     QVERIFY(PageCatalog::find(page));
     const std::optional<QString> text = Texts::page(page);
     QVERIFY(text);
     const QStringList all = text->split(crlf);
     const QStringList body = linesOf(*text);
-    if (page == QLatin1String("FrmYCN")) {
+    if (!finalBreak) {
         QVERIFY2(!text->endsWith(crlf), "no final line break");
         QCOMPARE(all.size(), 7);
     } else {
@@ -260,7 +271,7 @@ void TestContent::pageText()
     }
     QVERIFY2(within(text->size(), characters, characters),
         qPrintable(QStringLiteral("%1: %2 characters, %3 expected").arg(page).arg(text->size()).arg(characters)));
-    if (page == QLatin1String("FrmDucMeThamVieng")) {
+    if (indented) {
         for (const QString &l : body.mid(2))
             QVERIFY2(isBlank(l) || l.startsWith(QLatin1String("    ")),
                 qPrintable(page + QStringLiteral(": paragraphs indented by four blanks: ") + l.left(40)));

@@ -43,6 +43,7 @@ private slots:
 
 private:
     void addRows(bool startup);
+    std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
     FrmThang5 *m_window = nullptr;
 };
@@ -54,6 +55,7 @@ void TestDayActions::initTestCase()
 
 void TestDayActions::init()
 {
+    m_seams.emplace();
     m_recorder->clear();
 }
 
@@ -61,7 +63,7 @@ void TestDayActions::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    Clock::setToday({});
+    m_seams.reset();
 }
 
 void TestDayActions::addRows(bool startup)
@@ -113,11 +115,10 @@ void TestDayActions::clickOpensTheDaysPages()
     QFETCH(int, day);
     QFETCH(QStringList, frontToBack);
     QFETCH(QStringList, links);
-    Clock::setToday(QDate(2014, 6, 1));
+    m_seams->setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
     const char *name = MainWindowLayout::dayLabel(day).name;
-    QWidget *label = TestSupport::control(m_window, QString::fromLatin1(name));
-    QVERIFY2(label, name);
+    REQUIRE_CHILD(QWidget, label, m_window, QString::fromLatin1(name));
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 10));
 
     QCOMPARE(m_window->pages().frontToBack(), frontToBack);
@@ -139,7 +140,7 @@ void TestDayActions::startupOpensTheDaysPages()
     QFETCH(int, day);
     QFETCH(QStringList, frontToBack);
     QFETCH(QStringList, links);
-    Clock::setToday(QDate(2014, 5, day));
+    m_seams->setToday(QDate(2014, 5, day));
     m_window = new FrmThang5;
     // Nothing opens before the main window is shown; then the pages come up in front of it.
     QVERIFY(m_window->pages().frontToBack().isEmpty());
@@ -157,9 +158,9 @@ void TestDayActions::startupOpensTheDaysPages()
 
 void TestDayActions::secondClickRunsTheWholeListAgain()
 {
-    Clock::setToday(QDate(2014, 6, 1));
+    m_seams->setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
-    QWidget *day13 = TestSupport::control(m_window, QStringLiteral("Label9"));
+    REQUIRE_CHILD(QWidget, day13, m_window, QStringLiteral("Label9"));
     QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));
     Page *fatima = m_window->pages().page(QStringLiteral("FrmDucMeFatima"));
     m_window->pages().showPage(QStringLiteral("Frm13"));
@@ -172,11 +173,12 @@ void TestDayActions::secondClickRunsTheWholeListAgain()
 
 void TestDayActions::closedDayPageComesBackWithItsTitle()
 {
-    Clock::setToday(QDate(2014, 6, 1));
+    m_seams->setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
-    QWidget *day9 = TestSupport::control(m_window, QStringLiteral("Label81"));
+    REQUIRE_CHILD(QWidget, day9, m_window, QStringLiteral("Label81"));
     QTest::mouseClick(day9, Qt::LeftButton, {}, QPoint(5, 10));
     QPointer<Page> first = m_window->pages().page(QStringLiteral("Frm9"));
+    QVERIFY(first);
     first->close();
     QVERIFY(!m_window->pages().page(QStringLiteral("Frm9")));
     QTest::mouseClick(day9, Qt::LeftButton, {}, QPoint(5, 10));

@@ -59,7 +59,7 @@ void TestDayTexts::dayText()
     QList<DayText::Section> order;
     for (int s = 0; s < DayText::sectionCount; ++s) {
         const auto section = DayText::Section(s);
-        const bool present = !(s == 2 && day == 3);
+        const bool present = s != 2 || facts.saintsSection;
         if (!present) {
             QVERIFY2(!dayText->has(section) && !lines.contains(QString::fromUtf8(sections[s].titledRule)),
                 qPrintable(name + QStringLiteral(": no saints section on this day")));
@@ -128,7 +128,7 @@ void TestDayTexts::dayText()
         const QRegularExpression reference(QStringLiteral("^[^:]+:\\s+\\S.*[0-9]+[A-Za-z]?, [0-9]"));
         for (const QString &label : order) {
             const QString line = part.at(labelAt.value(label));
-            const bool bare = label == QLatin1String("ALLELUIA:") && QList<int> {12, 13, 16}.contains(day);
+            const bool bare = label == QLatin1String("ALLELUIA:") && facts.bareAlleluia;
             if (bare)
                 QVERIFY2(
                     line.trimmed() == label, qPrintable(name + QStringLiteral(": the Alleluia label stands alone")));
@@ -159,7 +159,7 @@ void TestDayTexts::dayText()
             qPrintable(name + QStringLiteral(": Alleluia verse")));
         QVERIFY2(after(QStringLiteral("PHÚC ÂM:"), QStringLiteral("Tin Mừng Chúa Giêsu Kitô theo Thánh ")),
             qPrintable(name + QStringLiteral(": Gospel source line")));
-        if (day == 29) {
+        if (facts.ascension) {
             // The weekday readings, then the Ascension's, each set under its own heading.
             const int weekday = part.indexOf(QStringLiteral("+ LỄ THƯỜNG:"));
             const int rule = part.indexOf(QString(56, QLatin1Char('+')));
@@ -180,7 +180,7 @@ void TestDayTexts::dayText()
                 from = i;
             }
         }
-        if (day == 31) {
+        if (facts.otherFirstReading) {
             int other = labelAt.value(QStringLiteral("BÀI ĐỌC I:")) + 1;
             while (other < labelAt.value(QStringLiteral("ĐÁP CA:"))
                 && !part.at(other).startsWith(QStringLiteral("Hoặc đọc:")))
@@ -191,14 +191,14 @@ void TestDayTexts::dayText()
     }
 
     // Section 3: the saints, with a rule of asterisks between two saints.
-    if (day != 3) {
+    if (facts.saintsSection) {
         const QStringList part = sectionLines(2);
-        const int stars = day == 10 ? 54 : day == 30 ? 41 : 0;
+        const int stars = facts.starRule;
         if (stars)
             QVERIFY2(part.contains(QString(stars, QLatin1Char('*'))),
                 qPrintable(name + QStringLiteral(": a line of %1 asterisks between the saints").arg(stars)));
         // Day 31 takes its saints from the Visitation page, whose paragraphs are all indented.
-        if (day != 31)
+        if (facts.saintNamedFirst)
             QVERIFY2(!isBlank(part.value(3)) && leadingBlanks(part.value(3)) == 0,
                 qPrintable(name + QStringLiteral(": the saint's name opens the section")));
     }
@@ -214,10 +214,10 @@ void TestDayTexts::dayText()
 
     // Sizes: each section within its range, the whole text near its stated size.
     for (int s = 0; s < DayText::sectionCount; ++s) {
-        if (s == 2 && day == 3)
+        if (s == 2 && !facts.saintsSection)
             continue;
         const int chars = size(sectionLines(s));
-        const int high = (s == 1 && day == 29) ? 7243 : sections[s].high;
+        const int high = s == 1 ? facts.readingsHigh.value_or(sections[s].high) : sections[s].high;
         QVERIFY2(within(chars, sections[s].low, high),
             qPrintable(QStringLiteral("%1: section %2 has %3 characters, %4 to %5 expected")
                            .arg(name)

@@ -79,6 +79,7 @@ private:
     Outcome outcome(const QSignalSpy &days) const;
     Page *activePage(const QString &name);
 
+    std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
     FrmThang5 *m_window = nullptr;
 };
@@ -90,6 +91,7 @@ void TestKeyboard::initTestCase()
 
 void TestKeyboard::init()
 {
+    m_seams.emplace();
     m_recorder->clear();
 }
 
@@ -97,13 +99,13 @@ void TestKeyboard::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    Clock::setToday({});
+    m_seams.reset();
 }
 
 FrmThang5 *TestKeyboard::newWindow(const QDate &today)
 {
     delete m_window;
-    Clock::setToday(today);
+    m_seams->setToday(today);
     m_window = new FrmThang5;
     m_window->showCentred();
     if (!QTest::qWaitForWindowExposed(m_window))
@@ -138,9 +140,9 @@ void TestKeyboard::nothingIsDrawnBeforeTheFirstKey()
     QVERIFY(!m_window->focusedControl());
 
     QTest::keyClick(m_window, Qt::Key_Right);
-    auto *ring = m_window->findChild<FocusRing *>();
-    QVERIFY(ring && ring->isVisible());
-    QWidget *day2 = TestSupport::control(m_window, QString::fromLatin1(dayNumber(2).name));
+    REQUIRE_CHILD(FocusRing, ring, m_window);
+    QVERIFY(ring->isVisible());
+    REQUIRE_CHILD(QWidget, day2, m_window, QString::fromLatin1(dayNumber(2).name));
     QCOMPARE(m_window->focusedControl(), day2);
     QVERIFY(ring->geometry().contains(day2->geometry()));
     // Drawn around the day, and nowhere else.
@@ -190,7 +192,8 @@ void TestKeyboard::arrowsAndHomeMoveTheRing()
     for (int key : keys)
         QTest::keyClick(m_window, Qt::Key(key));
     QCOMPARE(m_window->focusedDay(), day);
-    QCOMPARE(m_window->focusedControl(), TestSupport::control(m_window, QString::fromLatin1(dayNumber(day).name)));
+    REQUIRE_CHILD(QWidget, dayLabel, m_window, QString::fromLatin1(dayNumber(day).name));
+    QCOMPARE(m_window->focusedControl(), dayLabel);
     // Moving the ring opens nothing.
     QVERIFY(m_recorder->events.isEmpty());
 }
@@ -214,8 +217,8 @@ void TestKeyboard::enterOrSpaceOnADayDoesWhatItsClickDoes()
     QFETCH(int, day);
     newWindow(QDate(2014, 6, 1));
     QSignalSpy clickedDays(m_window, &FrmThang5::dayClicked);
-    QTest::mouseClick(
-        TestSupport::control(m_window, QString::fromLatin1(dayNumber(day).name)), Qt::LeftButton, {}, QPoint(5, 10));
+    REQUIRE_CHILD(QWidget, dayLabel, m_window, QString::fromLatin1(dayNumber(day).name));
+    QTest::mouseClick(dayLabel, Qt::LeftButton, {}, QPoint(5, 10));
     const Outcome clicked = outcome(clickedDays);
 
     newWindow(QDate(2014, 6, 1));
@@ -276,7 +279,8 @@ void TestKeyboard::enterOnALabelDoesWhatItsClickDoes()
     m_window->pages().closeAll();
     m_recorder->clear();
     QSignalSpy clickedDays(m_window, &FrmThang5::dayClicked);
-    QTest::mouseClick(TestSupport::control(m_window, name), Qt::LeftButton, {}, QPoint(5, 5));
+    REQUIRE_CHILD(QWidget, label, m_window, name);
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
     const Outcome clicked = outcome(clickedDays);
     QVERIFY2(!clicked.events.isEmpty() || !clicked.pages.isEmpty(), "the click does something");
 
@@ -345,12 +349,11 @@ void TestKeyboard::bookButtonsArePressedWithEnterAndSpace()
     newWindow(QDate(2014, 6, 1));
     auto *book = qobject_cast<BookPage *>(activePage(QStringLiteral("FrmSachThangDucBa")));
     QVERIFY(book);
-    auto *reading = book->findChild<UniTextBox *>(QStringLiteral("UniTextBox1"));
+    REQUIRE_CHILD(UniTextBox, reading, book, QStringLiteral("UniTextBox1"));
     // Another text first, so that the press shows a change.
     book->chooseButton(button == 0 ? 1 : 0);
     QVERIFY(reading->text() != book->storedText(pane));
-    auto *pressed = qobject_cast<QPushButton *>(TestSupport::control(book, QStringLiteral("CmdLenh"), button));
-    QVERIFY(pressed);
+    REQUIRE_CHILD(QPushButton, pressed, book, QStringLiteral("CmdLenh"), button);
     pressed->setFocus(Qt::TabFocusReason);
     QSignalSpy clicks(pressed, &QPushButton::clicked);
     QTest::keyClick(pressed, Qt::Key(key));

@@ -10,11 +10,15 @@
 #include <QDesktopServices>
 #include <QTest>
 
+// Takes the https addresses the desktop service is asked to open, for as long as it lives.
 class UrlCatcher : public QObject
 {
     Q_OBJECT
 
 public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "catchUrl"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
     QList<QUrl> urls;
 
 public slots:
@@ -27,7 +31,12 @@ class TestLinks : public QObject
 
 private slots:
     void initTestCase() { m_recorder = &TestSupport::install(); }
-    void init() { m_recorder->clear(); }
+    void init()
+    {
+        m_seams.emplace();
+        m_recorder->clear();
+    }
+    void cleanup() { m_seams.reset(); }
 
     void everyAddressIsWellFormedHttps_data();
     void everyAddressIsWellFormedHttps();
@@ -37,6 +46,7 @@ private slots:
     void desktopServiceReceivesTheAddress();
 
 private:
+    std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
 };
 
@@ -101,12 +111,9 @@ void TestLinks::unknownIdOpensNothing()
 void TestLinks::desktopServiceReceivesTheAddress()
 {
     // Without the test seam the address goes to the desktop's handler for https.
-    LinkLauncher::setOpener({});
+    m_seams->openLinksOnDesktop();
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "catchUrl");
     LinkLauncher::openLink(QStringLiteral("LinkSongAscension"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    TestSupport::install();
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.first().toEncoded(), QByteArray(Links::find(QStringLiteral("LinkSongAscension"))->address));
 }

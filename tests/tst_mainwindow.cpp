@@ -69,6 +69,7 @@ private slots:
     void closingTheWindowEndsTheProgramsPages();
 
 private:
+    std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
     FrmThang5 *m_window = nullptr;
 };
@@ -76,12 +77,13 @@ private:
 void TestMainWindow::initTestCase()
 {
     m_recorder = &TestSupport::install();
-    // A date outside May: nothing opens at start-up.
-    Clock::setToday(QDate(2014, 6, 1));
 }
 
 void TestMainWindow::init()
 {
+    m_seams.emplace();
+    // A date outside May: nothing opens at start-up.
+    m_seams->setToday(QDate(2014, 6, 1));
     m_recorder->clear();
     m_window = new FrmThang5;
     m_window->showCentred();
@@ -92,6 +94,7 @@ void TestMainWindow::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    m_seams.reset();
 }
 
 void TestMainWindow::windowFrameAndSize()
@@ -137,8 +140,7 @@ void TestMainWindow::labelsMatchTheirTable()
 {
     QFETCH(int, row);
     const LabelDef &d = labels()[row];
-    auto *label = qobject_cast<UniLabel *>(TestSupport::control(m_window, QString::fromLatin1(d.name), d.index));
-    QVERIFY2(label, d.name);
+    REQUIRE_CHILD(UniLabel, label, m_window, QString::fromLatin1(d.name), d.index);
     QCOMPARE(qobject_cast<PlainLabel *>(label) != nullptr, d.kind == LabelKind::Plain);
     const QRect stored = Twips::rect(d.left, d.top, d.width, d.height);
     QCOMPARE(label->pos(), stored.topLeft());
@@ -179,16 +181,14 @@ void TestMainWindow::linesAndBoxesMatchTheirTable()
     QFETCH(int, row);
     if (isLine) {
         const LineDef &d = lines()[row];
-        auto *line = qobject_cast<GridLine *>(TestSupport::control(m_window, QString::fromLatin1(d.name), d.index));
-        QVERIFY(line);
+        REQUIRE_CHILD(GridLine, line, m_window, QString::fromLatin1(d.name), d.index);
         QCOMPARE(line->from(), Twips::point(d.x1, d.y1));
         QCOMPARE(line->to(), Twips::point(d.x2, d.y2));
         QVERIFY(line->width() == 1 || line->height() == 1);
         QCOMPARE(line->color(), d.color);
     } else {
         const BoxDef &d = boxes()[row];
-        auto *box = qobject_cast<RoundedBox *>(TestSupport::control(m_window, QString::fromLatin1(d.name), d.index));
-        QVERIFY(box);
+        REQUIRE_CHILD(RoundedBox, box, m_window, QString::fromLatin1(d.name), d.index);
         QCOMPARE(box->geometry(), Twips::rect(d.left, d.top, d.width, d.height));
         QCOMPARE(box->fillColor(), d.fill);
     }
@@ -265,8 +265,7 @@ void TestMainWindow::dayNumberClickEmitsItsDay()
 {
     QFETCH(QString, name);
     QFETCH(int, day);
-    QWidget *label = TestSupport::control(m_window, name);
-    QVERIFY(label);
+    REQUIRE_CHILD(QWidget, label, m_window, name, TestSupport::noIndex);
     QSignalSpy days(m_window, &FrmThang5::dayClicked);
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 10));
     QCOMPARE(days.count(), 1);
@@ -311,8 +310,7 @@ void TestMainWindow::otherClicksDoNothing()
 
 void TestMainWindow::narrowDayFiveLabel()
 {
-    QWidget *five = TestSupport::control(m_window, QStringLiteral("Label6"));
-    QVERIFY(five);
+    REQUIRE_CHILD(QWidget, five, m_window, QStringLiteral("Label6"), TestSupport::noIndex);
     QCOMPARE(five->width(), 15);
     QSignalSpy days(m_window, &FrmThang5::dayClicked);
     // Where the other numbers would still be clickable, day 5 is not.
@@ -332,16 +330,8 @@ void TestMainWindow::brokenPictureIsReportedOnceAndTheWindowComesUp()
     broken.write("this is no JPEG picture");
     broken.close();
     const QString path = QString::fromLatin1(backPicture);
-    ContentStore::redirect(path, broken.fileName());
-    ContentStore::clearReports();
-
-    static int warnings = 0;
-    warnings = 0;
-    const QtMessageHandler previous
-        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &msg) {
-              if (msg.contains(QLatin1String("main-background.jpg")))
-                  ++warnings;
-          });
+    m_seams->redirect(path, broken.fileName());
+    m_seams->countMessages(QStringLiteral("main-background.jpg"));
     {
         FrmThang5 first;
         FrmThang5 second;
@@ -350,15 +340,14 @@ void TestMainWindow::brokenPictureIsReportedOnceAndTheWindowComesUp()
         QVERIFY(TestSupport::control(&second, QStringLiteral("Label66")));
         QVERIFY(!second.grab().isNull());
     }
-    qInstallMessageHandler(previous);
-    ContentStore::clearRedirects();
-    QCOMPARE(warnings, 1);
+    QCOMPARE(m_seams->countedMessages(), 1);
     QVERIFY(ContentStore::reportedPaths().contains(path));
 }
 
 void TestMainWindow::closingTheWindowEndsTheProgramsPages()
 {
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("Label66")), Qt::LeftButton, {}, QPoint(5, 10));
+    REQUIRE_CHILD(QWidget, dayOne, m_window, QStringLiteral("Label66"));
+    QTest::mouseClick(dayOne, Qt::LeftButton, {}, QPoint(5, 10));
     QCOMPARE(m_window->pages().frontToBack().size(), 3);
     QPointer<Page> help = m_window->pages().page(QStringLiteral("FrmHelp"));
     QVERIFY(help && help->isVisible());

@@ -57,6 +57,7 @@ private slots:
 
 private:
     Page *show(const QString &name) { return TestSupport::showPage(m_window, name); }
+    std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
     FrmThang5 *m_window = nullptr;
 };
@@ -64,11 +65,12 @@ private:
 void TestPages::initTestCase()
 {
     m_recorder = &TestSupport::install();
-    Clock::setToday(QDate(2014, 6, 1));
 }
 
 void TestPages::init()
 {
+    m_seams.emplace();
+    m_seams->setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
     m_window->showCentred();
     m_recorder->clear();
@@ -78,6 +80,7 @@ void TestPages::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    m_seams.reset();
 }
 
 void TestPages::everyPageIsMadeFromItsDefinition_data()
@@ -101,8 +104,7 @@ void TestPages::everyPageIsMadeFromItsDefinition()
     QList<QWidget *> made;
     for (const ControlDefinition &c : d->controls) {
         const QString where = QStringLiteral("%1[%2]").arg(c.name).arg(c.index);
-        QWidget *w = TestSupport::control(page, c.name, c.index);
-        QVERIFY2(w, qPrintable(where));
+        REQUIRE_CHILD(QWidget, w, page, c.name, c.index);
         made << w;
         // Inside the frame it names, or on the page itself.
         QWidget *parent = c.parent.isEmpty() ? page : TestSupport::control(page, c.parent);
@@ -228,8 +230,7 @@ void TestPages::feastAndTopicPagesLayout()
     QCOMPARE(p->size(), Twips::size(client.width(), client.height()));
     QWidget *previous = nullptr;
     for (int i = 0; i < order.size(); ++i) {
-        QWidget *w = p->findChild<QWidget *>(order.at(i));
-        QVERIFY2(w, qPrintable(order.at(i)));
+        REQUIRE_CHILD(QWidget, w, p, order.at(i));
         const QRect r = rects.at(i);
         QCOMPARE(w->pos(), Twips::point(r.x(), r.y()));
         auto *box = qobject_cast<PictureBox *>(w);
@@ -242,22 +243,25 @@ void TestPages::feastAndTopicPagesLayout()
             QCOMPARE(p->focusWidget(), w);
         previous = w;
     }
-    if (page == QLatin1String("FrmNamPhucAmHoaDoiSongGiaDinh"))
-        QCOMPARE(p->findChild<QWidget *>(QStringLiteral("Picture1"))->size(), QSize(502, 502));
+    if (page == QLatin1String("FrmNamPhucAmHoaDoiSongGiaDinh")) {
+        REQUIRE_CHILD(QWidget, picture, p, QStringLiteral("Picture1"));
+        QCOMPARE(picture->size(), QSize(502, 502));
+    }
     if (!p->definition().backPicture.isEmpty()) {
         // Unscaled from the top-left corner, its right edge under the text pane.
         const QImage picture(p->definition().backPicture);
         const QImage shown = p->grab().toImage();
         for (const QPoint at : {QPoint(0, 0), QPoint(100, 200), QPoint(300, 400)})
             QCOMPARE(shown.pixelColor(at), picture.pixelColor(at));
-        QVERIFY(p->findChild<UniTextBox *>()->x() < picture.width());
+        REQUIRE_CHILD(UniTextBox, pane, p);
+        QVERIFY(pane->x() < picture.width());
     }
     if (page == QLatin1String("Frm052013")) {
         // The still picture is cut at the right and leaves a strip of the box below it.
-        auto *box = p->findChild<PictureBox *>(QStringLiteral("Picture1"));
+        REQUIRE_CHILD(PictureBox, box, p, QStringLiteral("Picture1"));
         QCOMPARE(box->width(), box->picture().width() - 7);
         QCOMPARE(box->height(), box->picture().height() + 16);
-        auto *greeting = p->findChild<UniLabel *>(QStringLiteral("UniLabel1"));
+        REQUIRE_CHILD(UniLabel, greeting, p, QStringLiteral("UniLabel1"));
         QCOMPARE(greeting->geometry(), Twips::rect(6840, 7680, 6615, 1080));
         QCOMPARE(greeting->caption(), QStringLiteral("AVE MARIA! Con dâng lời chào Mẹ!"));
         QCOMPARE(greeting->foreColor(), Color::bgr(0x0000FF));
@@ -272,13 +276,14 @@ void TestPages::feastAndTopicPagesLayout()
         QVERIFY(m_recorder->events.isEmpty());
     }
     if (page == QLatin1String("FrmYCN")) {
-        auto *pane = p->findChild<UniTextBox *>();
+        REQUIRE_CHILD(UniTextBox, pane, p);
         QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(QFontInfo(pane->font()).family(), QStringLiteral("DejaVu Sans Condensed"));
         QVERIFY(pane->font().bold());
         // The whole text shows without a scroll bar.
         QCOMPARE(pane->verticalScrollBar()->maximum(), 0);
-        QCOMPARE(p->findChild<PictureBox *>()->border(), Border::Sunken);
+        REQUIRE_CHILD(PictureBox, picture, p);
+        QCOMPARE(picture->border(), Border::Sunken);
     }
 }
 
@@ -286,7 +291,8 @@ void TestPages::showingAnOpenPageMakesNoSecondWindow()
 {
     Page *a = show(QStringLiteral("Frm7"));
     Page *b = show(QStringLiteral("FrmGiaoLy"));
-    auto *pane = a->findChild<UniTextBox *>();
+    QVERIFY(a && b);
+    REQUIRE_CHILD(UniTextBox, pane, a);
     pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum() / 2);
     const int scrolled = pane->verticalScrollBar()->value();
     a->move(a->pos() + QPoint(30, 20));
@@ -304,7 +310,7 @@ void TestPages::closedPageComesBackFresh()
 {
     Page *first = show(QStringLiteral("Frm8"));
     QVERIFY(m_window->pages().setCaption(QStringLiteral("Frm8"), QStringLiteral("Ngày 08/5/2014")));
-    auto *pane = first->findChild<UniTextBox *>();
+    REQUIRE_CHILD(UniTextBox, pane, first);
     pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
     first->move(first->pos() + QPoint(40, 40));
     QPointer<Page> gone = first;
@@ -315,8 +321,10 @@ void TestPages::closedPageComesBackFresh()
     QVERIFY(!m_window->pages().setCaption(QStringLiteral("Frm8"), QStringLiteral("x"), &error));
 
     Page *again = show(QStringLiteral("Frm8"));
+    QVERIFY(again);
     QCOMPARE(again->windowTitle(), QString());
-    QCOMPARE(again->findChild<UniTextBox *>()->verticalScrollBar()->value(), 0);
+    REQUIRE_CHILD(UniTextBox, againPane, again);
+    QCOMPARE(againPane->verticalScrollBar()->value(), 0);
     QRect centred(QPoint(), again->size());
     centred.moveCenter(m_window->screen()->availableGeometry().center());
     QCOMPARE(again->pos(), centred.topLeft());
@@ -369,11 +377,12 @@ void TestPages::failingStepEndsTheCommandAndSaysWhy()
 {
     // The Fatima page's text is missing: day 13 opens its reading page, then stops.
     const QString path = Texts::pagePath(QStringLiteral("FrmDucMeFatima"));
-    ContentStore::redirect(path, QStringLiteral("/nonexistent/FrmDucMeFatima.txt"));
-    ContentStore::clearReports();
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("FrmDucMeFatima.txt"));
+    m_seams->redirect(path, file);
+    REQUIRE_CHILD(QWidget, day13, m_window, QStringLiteral("Label9"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load text.*FrmDucMeFatima")));
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("Label9")), Qt::LeftButton, {}, QPoint(5, 10));
-    ContentStore::clearRedirects();
+    QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));
 
     QCOMPARE(m_window->pages().frontToBack(), QStringList {"Frm13"});
     QCOMPARE(m_window->pages().page(QStringLiteral("Frm13"))->windowTitle(), QStringLiteral("Ngày 13/5/2014"));
@@ -383,7 +392,8 @@ void TestPages::failingStepEndsTheCommandAndSaysWhy()
     QVERIFY(m_recorder->boxes.first().text.contains(QStringLiteral("FrmDucMeFatima")));
 
     // Nothing is lost: the program goes on, and the page opens once its content is back.
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("Label9")), Qt::LeftButton, {}, QPoint(5, 10));
+    QVERIFY(QFile::copy(path, file));
+    QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));
     QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmDucMeFatima", "Frm13"}));
     QCOMPARE(m_recorder->links.size(), 1);
 }
@@ -413,27 +423,25 @@ void TestPages::dayPageFailureNamesWhatIsWrong()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, says);
     QTemporaryDir scratch;
-    QString file = QStringLiteral("/nonexistent/verses.txt");
+    const QString file = scratch.filePath(QStringLiteral("verses.txt"));
     if (!content.isEmpty()) {
-        file = scratch.filePath(QStringLiteral("verses.txt"));
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(content);
     }
-    ContentStore::redirect(resource, file);
-    ContentStore::clearReports();
-    Scripture::clearCache();
+    m_seams->redirect(resource, file);
     if (content.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load text")));
     QString error;
-    const bool shown = m_window->pages().showPage(QStringLiteral("Frm15"), &error);
-    ContentStore::clearRedirects();
-    Scripture::clearCache();
-
-    QVERIFY(!shown);
+    QVERIFY(!m_window->pages().showPage(QStringLiteral("Frm15"), &error));
     for (const QString &words : says)
         QVERIFY2(error.contains(words), qPrintable(error));
     QVERIFY2(!error.contains(Texts::dayPath(15)), qPrintable(error));
+
+    // With the stored text in its place again, the page opens.
+    QFile::remove(file);
+    QVERIFY(QFile::copy(resource, file));
+    m_seams->redirect(resource, file);
     QVERIFY(m_window->pages().showPage(QStringLiteral("Frm15"), &error));
 }
 
@@ -493,15 +501,15 @@ void TestPages::textThatDoesNotReadFailsLikeAMissingOne()
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(content);
     out.close();
-    {
-        const auto restore = qScopeGuard([] { ContentStore::clearRedirects(); });
-        ContentStore::redirect(resource, file);
-        QString error;
-        QVERIFY(!m_window->pages().showPage(page, &error));
-        QVERIFY2(error.contains(resource + QStringLiteral(": ") + says), qPrintable(error));
-        QVERIFY(!m_window->pages().page(page));
-    }
+    m_seams->redirect(resource, file);
     QString error;
+    QVERIFY(!m_window->pages().showPage(page, &error));
+    QVERIFY2(error.contains(resource + QStringLiteral(": ") + says), qPrintable(error));
+    QVERIFY(!m_window->pages().page(page));
+    // With the stored text back (a copy of it), the page opens again.
+    const QString copy = scratch.filePath(QStringLiteral("stored.txt"));
+    QVERIFY(QFile::copy(resource, copy));
+    m_seams->redirect(resource, copy);
     QVERIFY2(m_window->pages().showPage(page, &error), qPrintable(error));
 }
 

@@ -83,6 +83,7 @@ private slots:
 private:
     Page *openActive(const QString &name);
 
+    std::optional<TestSupport::Seams> m_seams;
     FrmThang5 *m_window = nullptr;
     QTemporaryDir m_dir;
     int m_dialogs = 0;
@@ -94,17 +95,18 @@ void TestPrinting::initTestCase()
 {
     TestSupport::install();
     QVERIFY(m_dir.isValid());
-    PagePrinter::setDialog([this](QPrinter *printer, QWidget *parent) {
+}
+
+void TestPrinting::init()
+{
+    m_seams.emplace();
+    m_seams->answerPrintDialog([this](QPrinter *printer, QWidget *parent) {
         ++m_dialogs;
         m_dialogParent = parent;
         printToPdf(printer, m_dir.filePath(QStringLiteral("dialog.pdf")));
         return m_answer;
     });
-}
-
-void TestPrinting::init()
-{
-    Clock::setToday(QDate(2014, 6, 1));
+    m_seams->setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
     m_window->showCentred();
     m_dialogs = 0;
@@ -117,7 +119,7 @@ void TestPrinting::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    Clock::setToday({});
+    m_seams.reset();
 }
 
 Page *TestPrinting::openActive(const QString &name)
@@ -133,8 +135,7 @@ void TestPrinting::aDayPrintsWholeWithItsTitleAndFooters()
 {
     Page *page = openActive(QStringLiteral("Frm13"));
     QVERIFY(page);
-    auto *pane = page->findChild<UniTextBox *>();
-    QVERIFY(pane);
+    REQUIRE_CHILD(UniTextBox, pane, page);
     const QString file = m_dir.filePath(QStringLiteral("day13.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printToPdf(&printer, file);
@@ -185,15 +186,13 @@ void TestPrinting::requestsGoThroughThePrintDialog()
 {
     QFETCH(QString, page);
     QFETCH(bool, fromMenu);
-    Clock::setToday(QDate(2014, 7, 4));
+    m_seams->setToday(QDate(2014, 7, 4));
     Page *shown = openActive(page);
     QVERIFY(shown);
-    auto *pane = shown->findChild<UniTextBox *>();
-    QVERIFY(pane);
+    REQUIRE_CHILD(UniTextBox, pane, shown);
     if (fromMenu) {
         std::unique_ptr<QMenu> menu(pane->makeContextMenu(QPoint(5, 5)));
-        QAction *print = menu->findChild<QAction *>(QStringLiteral("PrintAction"));
-        QVERIFY(print);
+        REQUIRE_CHILD(QAction, print, menu.get(), QStringLiteral("PrintAction"));
         QCOMPARE(print->text(), QStringLiteral("In"));
         QCOMPARE(menu->actions().last(), print);
         print->trigger();

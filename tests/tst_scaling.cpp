@@ -22,12 +22,18 @@ class TestScaling : public QObject
 
 private slots:
     void initTestCase();
+    void init() { m_seams.emplace(); }
+    void cleanup() { m_seams.reset(); }
+
     void pictures_data();
     void pictures();
     void icons_data();
     void icons();
     void pointers();
     void windowsDrawTheFinePictureAtTheirLogicalSize();
+
+private:
+    std::optional<TestSupport::Seams> m_seams;
 };
 
 namespace {
@@ -135,7 +141,7 @@ void TestScaling::pointers()
 
 void TestScaling::windowsDrawTheFinePictureAtTheirLogicalSize()
 {
-    Clock::setToday(QDate(2014, 6, 1));
+    m_seams->setToday(QDate(2014, 6, 1));
     FrmThang5 window;
     QCOMPARE(window.size(), QSize(1023, 638));
     const QImage shown = window.grab().toImage();
@@ -148,7 +154,8 @@ void TestScaling::windowsDrawTheFinePictureAtTheirLogicalSize()
     // A picture box sized by its picture keeps the size it has at 100 %.
     Page *page = TestSupport::showPage(&window, QStringLiteral("FrmNamPhucAmHoaDoiSongGiaDinh"));
     QVERIFY(page);
-    QCOMPARE(page->findChild<PictureBox *>(QStringLiteral("Picture1"))->size(), QSize(502, 502));
+    REQUIRE_CHILD(PictureBox, picture, page, QStringLiteral("Picture1"));
+    QCOMPARE(picture->size(), QSize(502, 502));
 }
 
 QTEST_MAIN(TestScaling)

@@ -5,6 +5,7 @@
 #include "content/scripture.h"
 #include "content/texts.h"
 #include "platform/contentstore.h"
+#include "testsupport.h"
 #include "textlines.h"
 
 #include <QDir>
@@ -145,18 +146,20 @@ private slots:
 private:
     // A small store of verses in place of the bundled one.
     void useVerses(const QString &book, const QString &lines);
+    std::optional<TestSupport::Seams> m_seams;
     QTemporaryDir m_scratch;
 };
 
 void TestScripture::init()
 {
+    m_seams.emplace();
     Scripture::clearCache();
 }
 
 void TestScripture::cleanup()
 {
-    ContentStore::clearRedirects();
-    Scripture::clearCache();
+    // Puts the bundled verses back and forgets what was read from the test's own.
+    m_seams.reset();
 }
 
 void TestScripture::useVerses(const QString &book, const QString &lines)
@@ -166,8 +169,7 @@ void TestScripture::useVerses(const QString &book, const QString &lines)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(lines.toUtf8());
     file.close();
-    ContentStore::redirect(QStringLiteral(":/content/scripture/vi/%1.txt").arg(book), path);
-    Scripture::clearCache();
+    m_seams->redirect(QStringLiteral(":/content/scripture/vi/%1.txt").arg(book), path);
 }
 
 void TestScripture::parse_data()

@@ -24,6 +24,7 @@ private slots:
     void topicPageAndHelpComeToTheFrontAgain();
 
 private:
+    std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
     FrmThang5 *m_window = nullptr;
 };
@@ -31,11 +32,12 @@ private:
 void TestSidePanel::initTestCase()
 {
     m_recorder = &TestSupport::install();
-    Clock::setToday(QDate(2014, 6, 1));
 }
 
 void TestSidePanel::init()
 {
+    m_seams.emplace();
+    m_seams->setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
     m_recorder->clear();
 }
@@ -44,6 +46,7 @@ void TestSidePanel::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    m_seams.reset();
 }
 
 void TestSidePanel::command_data()
@@ -76,8 +79,7 @@ void TestSidePanel::command()
     QFETCH(QString, control);
     QFETCH(QStringList, events);
     QFETCH(QStringList, frontToBack);
-    QWidget *label = TestSupport::control(m_window, control);
-    QVERIFY2(label, qPrintable(control));
+    REQUIRE_CHILD(QWidget, label, m_window, control);
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(m_recorder->events, events);
     QCOMPARE(m_window->pages().frontToBack(), frontToBack);
@@ -91,7 +93,7 @@ void TestSidePanel::command()
 
 void TestSidePanel::helpTwiceMakesOnePage()
 {
-    QWidget *help = TestSupport::control(m_window, QStringLiteral("UniLabel9"));
+    REQUIRE_CHILD(QWidget, help, m_window, QStringLiteral("UniLabel9"));
     QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(4, 4));
     Page *first = m_window->pages().page(QStringLiteral("FrmHelp"));
     QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(4, 4));
@@ -101,10 +103,12 @@ void TestSidePanel::helpTwiceMakesOnePage()
 
 void TestSidePanel::topicPageAndHelpComeToTheFrontAgain()
 {
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel4")), Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel11")), Qt::LeftButton, {}, QPoint(4, 4));
+    REQUIRE_CHILD(QWidget, monthOfMary, m_window, QStringLiteral("UniLabel4"));
+    REQUIRE_CHILD(QWidget, catechism, m_window, QStringLiteral("UniLabel11"));
+    QTest::mouseClick(monthOfMary, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(catechism, Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(m_window->pages().frontToBack().first(), QStringLiteral("FrmGiaoLy"));
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel4")), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(monthOfMary, Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmHelp", "Frm052013", "FrmGiaoLy"}));
 }
 

@@ -66,17 +66,19 @@ private slots:
 private:
     UniTextBox *openPane(const QString &page);
 
+    std::optional<TestSupport::Seams> m_seams;
     FrmThang5 *m_window = nullptr;
 };
 
 void TestTextSize::initTestCase()
 {
     TestSupport::install();
-    Clock::setToday(QDate(2014, 6, 1));
 }
 
 void TestTextSize::init()
 {
+    m_seams.emplace();
+    m_seams->setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
     m_window->showCentred();
 }
@@ -85,6 +87,7 @@ void TestTextSize::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    m_seams.reset();
 }
 
 UniTextBox *TestTextSize::openPane(const QString &name)
@@ -93,7 +96,7 @@ UniTextBox *TestTextSize::openPane(const QString &name)
     // The page's keys work once the window system has made it the active window.
     if (!page || !QTest::qWaitFor([page] { return QApplication::activeWindow() == page; }))
         return nullptr;
-    return page->findChild<UniTextBox *>();
+    return TestSupport::requireChild<UniTextBox>(page);
 }
 
 void TestTextSize::stepsAndLimits_data()
@@ -184,7 +187,7 @@ void TestTextSize::keysReachThePaneOfAPageWithButtons()
     // The book page opens with the focus on a button: the keys still size its reading pane.
     Page *book = TestSupport::showPage(m_window, QStringLiteral("FrmSachThangDucBa"));
     QVERIFY(book && QTest::qWaitForWindowActive(book));
-    auto *pane = book->findChild<UniTextBox *>();
+    REQUIRE_CHILD(UniTextBox, pane, book);
     QVERIFY(book->focusWidget() && book->focusWidget() != pane);
     QTest::keyClick(book->focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(pane->textSizePercent(), 110);

@@ -38,6 +38,8 @@ private slots:
     void startupFailureComesOverTheShownWindow();
 
 private:
+    void addDateRows();
+    std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
     FrmThang5 *m_window = nullptr;
 };
@@ -49,6 +51,7 @@ void TestToday::initTestCase()
 
 void TestToday::init()
 {
+    m_seams.emplace();
     m_recorder->clear();
 }
 
@@ -56,35 +59,45 @@ void TestToday::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    Clock::setToday({});
+    m_seams.reset();
 }
 
-void TestToday::keyAndText_data()
+// One table of dates for the key, the label and what start-up opens: each date once.
+void TestToday::addDateRows()
 {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("day");
+    QTest::addColumn<QStringList>("frontToBack"); // what start-up opens
+    QTest::addColumn<int>("links");
     QTest::newRow("9 May 2014") << QDate(2014, 5, 9) << "95"
-                                << " Hôm nay là 9/5/2014 " << 9;
+                                << " Hôm nay là 9/5/2014 " << 9 << QStringList {"Frm9"} << 0;
     QTest::newRow("1 May") << QDate(2014, 5, 1) << "15"
-                           << " Hôm nay là 1/5/2014 " << 1;
+                           << " Hôm nay là 1/5/2014 " << 1 << QStringList {"Frm052013", "FrmHelp", "Frm1"} << 0;
+    QTest::newRow("3 May") << QDate(2014, 5, 3) << "35"
+                           << " Hôm nay là 3/5/2014 " << 3 << QStringList {"Frm2ThanhTD", "Frm3"} << 2;
     QTest::newRow("10 May is not day 1") << QDate(2014, 5, 10) << "105"
-                                         << " Hôm nay là 10/5/2014 " << 10;
+                                         << " Hôm nay là 10/5/2014 " << 10 << QStringList {"Frm10"} << 0;
     QTest::newRow("11 May") << QDate(2014, 5, 11) << "115"
-                            << " Hôm nay là 11/5/2014 " << 11;
+                            << " Hôm nay là 11/5/2014 " << 11 << QStringList {"Frm11"} << 0;
     QTest::newRow("15 May") << QDate(2014, 5, 15) << "155"
-                            << " Hôm nay là 15/5/2014 " << 15;
+                            << " Hôm nay là 15/5/2014 " << 15 << QStringList {"Frm15"} << 0;
     QTest::newRow("13 May 2015") << QDate(2015, 5, 13) << "135"
-                                 << " Hôm nay là 13/5/2015 " << 13;
+                                 << " Hôm nay là 13/5/2015 " << 13 << QStringList {"FrmDucMeFatima", "Frm13"} << 1;
     QTest::newRow("31 May") << QDate(2014, 5, 31) << "315"
-                            << " Hôm nay là 31/5/2014 " << 31;
+                            << " Hôm nay là 31/5/2014 " << 31 << QStringList {"FrmDucMeThamVieng", "Frm31"} << 0;
     QTest::newRow("1 June") << QDate(2014, 6, 1) << "16"
-                            << " Hôm nay là 1/6/2014 " << 0;
+                            << " Hôm nay là 1/6/2014 " << 0 << QStringList {} << 0;
     QTest::newRow("12 October") << QDate(2014, 10, 12) << "1210"
-                                << " Hôm nay là 12/10/2014 " << 0;
+                                << " Hôm nay là 12/10/2014 " << 0 << QStringList {} << 0;
     QTest::newRow("15 January is not day 15") << QDate(2014, 1, 15) << "151"
-                                              << " Hôm nay là 15/1/2014 " << 0;
+                                              << " Hôm nay là 15/1/2014 " << 0 << QStringList {} << 0;
+}
+
+void TestToday::keyAndText_data()
+{
+    addDateRows();
 }
 
 void TestToday::keyAndText()
@@ -117,32 +130,21 @@ void TestToday::everyDateOfTheYearMatchesOnlyInMay()
 
 void TestToday::startup_data()
 {
-    QTest::addColumn<QDate>("date");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QStringList>("frontToBack");
-    QTest::addColumn<int>("links");
-    QTest::newRow("9 May 2014") << QDate(2014, 5, 9) << " Hôm nay là 9/5/2014 " << QStringList {"Frm9"} << 0;
-    QTest::newRow("1 May") << QDate(2014, 5, 1) << " Hôm nay là 1/5/2014 "
-                           << QStringList {"Frm052013", "FrmHelp", "Frm1"} << 0;
-    QTest::newRow("3 May") << QDate(2014, 5, 3) << " Hôm nay là 3/5/2014 " << QStringList {"Frm2ThanhTD", "Frm3"} << 2;
-    QTest::newRow("10 May") << QDate(2014, 5, 10) << " Hôm nay là 10/5/2014 " << QStringList {"Frm10"} << 0;
-    QTest::newRow("11 May") << QDate(2014, 5, 11) << " Hôm nay là 11/5/2014 " << QStringList {"Frm11"} << 0;
-    QTest::newRow("15 May") << QDate(2014, 5, 15) << " Hôm nay là 15/5/2014 " << QStringList {"Frm15"} << 0;
-    QTest::newRow("13 May 2015") << QDate(2015, 5, 13) << " Hôm nay là 13/5/2015 "
-                                 << QStringList {"FrmDucMeFatima", "Frm13"} << 1;
-    QTest::newRow("1 June 2014") << QDate(2014, 6, 1) << " Hôm nay là 1/6/2014 " << QStringList {} << 0;
+    addDateRows();
 }
 
 void TestToday::startup()
 {
     QFETCH(QDate, date);
-    QFETCH(QString, label);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
     QFETCH(QStringList, frontToBack);
     QFETCH(int, links);
-    Clock::setToday(date);
+    m_seams->setToday(date);
     m_window = new FrmThang5;
-    auto *today = qobject_cast<UniLabel *>(TestSupport::control(m_window, QStringLiteral("UniLabel8")));
-    QCOMPARE(today->caption(), label);
+    QCOMPARE(m_window->todayKey(), key);
+    REQUIRE_CHILD(UniLabel, today, m_window, QStringLiteral("UniLabel8"));
+    QCOMPARE(today->caption(), text);
     // The start-up day's pages open once the main window is shown, not before.
     QVERIFY(m_window->pages().frontToBack().isEmpty());
     m_window->showCentred();
@@ -153,11 +155,12 @@ void TestToday::startup()
 
 void TestToday::todayLabelShowsBoxesThenTheStartupDay()
 {
-    Clock::setToday(QDate(2014, 5, 13));
+    m_seams->setToday(QDate(2014, 5, 13));
     m_window = new FrmThang5;
     m_window->showCentred();
     m_recorder->clear();
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel8")), Qt::LeftButton, {}, QPoint(5, 5));
+    REQUIRE_CHILD(QWidget, today, m_window, QStringLiteral("UniLabel8"));
+    QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_recorder->events,
         (QStringList {"box:Welcome to Tavik!! ^^", "box:Kelderin",
             "link:" + QString::fromUtf8(Links::find(QStringLiteral("LinkHymnsFatima"))->address)}));
@@ -171,36 +174,38 @@ void TestToday::todayLabelShowsBoxesThenTheStartupDay()
 
 void TestToday::todayLabelUsesTheKeyNotTheClock()
 {
-    Clock::setToday(QDate(2014, 5, 31));
+    m_seams->setToday(QDate(2014, 5, 31));
     m_window = new FrmThang5;
     m_window->showCentred();
     m_window->pages().closeAll();
-    Clock::setToday(QDate(2014, 6, 1));
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel8")), Qt::LeftButton, {}, QPoint(5, 5));
+    m_seams->setToday(QDate(2014, 6, 1));
+    REQUIRE_CHILD(UniLabel, today, m_window, QStringLiteral("UniLabel8"));
+    QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_window->todayKey(), QStringLiteral("315"));
     QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmDucMeThamVieng", "Frm31"}));
-    auto *today = qobject_cast<UniLabel *>(TestSupport::control(m_window, QStringLiteral("UniLabel8")));
     QCOMPARE(today->caption(), QStringLiteral(" Hôm nay là 31/5/2014 "));
 }
 
 void TestToday::todayLabelOutsideMayShowsOnlyTheBoxes()
 {
-    Clock::setToday(QDate(2014, 6, 1));
+    m_seams->setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
     m_window->showCentred();
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel8")), Qt::LeftButton, {}, QPoint(5, 5));
+    REQUIRE_CHILD(QWidget, today, m_window, QStringLiteral("UniLabel8"));
+    QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_recorder->events, (QStringList {"box:Welcome to Tavik!! ^^", "box:Kelderin"}));
     QVERIFY(m_window->pages().frontToBack().isEmpty());
 }
 
 void TestToday::todayLabelReopensClosedStartupPages()
 {
-    Clock::setToday(QDate(2014, 5, 1));
+    m_seams->setToday(QDate(2014, 5, 1));
     m_window = new FrmThang5;
     m_window->showCentred();
     m_window->pages().closeAll();
     QVERIFY(m_window->pages().frontToBack().isEmpty());
-    QTest::mouseClick(TestSupport::control(m_window, QStringLiteral("UniLabel8")), Qt::LeftButton, {}, QPoint(5, 5));
+    REQUIRE_CHILD(QWidget, today, m_window, QStringLiteral("UniLabel8"));
+    QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_window->pages().frontToBack(), (QStringList {"Frm052013", "FrmHelp", "Frm1"}));
 }
 
@@ -227,21 +232,18 @@ void TestToday::startupFailureComesOverTheShownWindow()
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(content);
     }
-    ContentStore::redirect(Texts::dayPath(9), file);
-    ContentStore::clearReports();
-    Clock::setToday(QDate(2014, 5, 9));
+    m_seams->redirect(Texts::dayPath(9), file);
+    m_seams->setToday(QDate(2014, 5, 9));
     m_window = new FrmThang5;
     QVERIFY(m_recorder->boxes.isEmpty());
 
     QList<bool> windowShown; // for each box, whether the main window was on screen behind it
-    MessageBox::setAnswerer([this, &windowShown](const MessageBox::Shown &shown) {
+    m_seams->answerBoxes([this, &windowShown](const MessageBox::Shown &shown) {
         m_recorder->boxes << shown;
         windowShown << (m_window->isVisible() && m_window->windowHandle() && m_window->windowHandle()->isVisible());
     });
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning + QRegularExpression::escape(Texts::dayPath(9))));
     m_window->showCentred();
-    TestSupport::install();
-    ContentStore::clearRedirects();
 
     QCOMPARE(windowShown, QList<bool> {true});
     QCOMPARE(m_recorder->boxes.first().icon, MessageBox::Icon::Warning);

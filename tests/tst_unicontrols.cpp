@@ -9,6 +9,8 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +28,8 @@ class TestUniControls : public QObject
 
 private slots:
     void initTestCase() { TestSupport::install(); }
+    void init() { m_seams.emplace(); }
+    void cleanup() { m_seams.reset(); }
 
     void twipsToPixels_data();
     void twipsToPixels();
@@ -48,6 +52,9 @@ private slots:
     void labelTransparentShowsWhatIsBehind();
     void frameDrawsItsCaption();
     void messageBoxIsModalWithOneOkButton();
+
+private:
+    std::optional<TestSupport::Seams> m_seams;
 };
 
 void TestUniControls::twipsToPixels_data()
@@ -287,23 +294,49 @@ void TestUniControls::frameDrawsItsCaption()
 void TestUniControls::messageBoxIsModalWithOneOkButton()
 {
     // The real box, not the test seam: found while it is up and closed with its button.
-    MessageBox::setAnswerer({});
+    m_seams->showRealBoxes();
+    bool found = false;
     QString title, text;
     int buttons = 0;
     bool modal = false, noIcon = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        buttons = box->buttons().size();
-        modal = box->windowModality() == Qt::ApplicationModal;
-        noIcon = box->icon() == QMessageBox::NoIcon;
-        box->button(QMessageBox::Ok)->click();
+    // The watcher only records and closes: a check inside it could not end the test, and a
+    // box it failed to close would wait for a click for ever. Whatever window comes up is
+    // closed, a modal one at once, any other after a while; the checks follow.
+    QDeadlineTimer patience(5000);
+    QTimer watcher;
+    watcher.setInterval(10);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        QWidget *up = QApplication::activeModalWidget();
+        if (!up && patience.hasExpired()) {
+            const QList<QWidget *> windows = QApplication::topLevelWidgets();
+            const auto shown = std::find_if(windows.cbegin(), windows.cend(),
+                [](QWidget *w) { return w->isVisible() && qobject_cast<QDialog *>(w); });
+            up = shown == windows.cend() ? nullptr : *shown;
+        }
+        if (!up)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(up)) {
+            found = true;
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->buttons().size();
+            modal = box->windowModality() == Qt::ApplicationModal;
+            noIcon = box->icon() == QMessageBox::NoIcon;
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
+                ok->click();
+                return;
+            }
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(up))
+            dialog->done(QDialog::Rejected);
+        else
+            up->close();
     });
+    watcher.start();
     MessageBox::show(nullptr, QStringLiteral("Vesperon - May 2014"), QStringLiteral("Xin moi click vao tung ngay!"),
         MessageBox::Icon::None);
-    TestSupport::install();
+    watcher.stop();
+    QVERIFY2(found, "a message box came up");
     QCOMPARE(title, QStringLiteral("Vesperon - May 2014"));
     QCOMPARE(text, QStringLiteral("Xin moi click vao tung ngay!"));
     QCOMPARE(buttons, 1);
