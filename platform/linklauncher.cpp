@@ -1,6 +1,6 @@
 #include "linklauncher.h"
 
-#include "content/links.h"
+#include "model/links.h"
 
 #include <QDesktopServices>
 #include <QLoggingCategory>

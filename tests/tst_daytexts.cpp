@@ -2,10 +2,10 @@
 // its saints, its story and its devotion, and their sizes. A failure names the day,
 // the line and what differs.
 
-#include "content/texts.h"
-#include "contentfacts.h"
-#include "testsupport.h"
-#include "textlines.h"
+#include "model/texts.h"
+#include "tests/support/contentfacts.h"
+#include "tests/support/testsupport.h"
+#include "tests/support/textlines.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The link table and the one way addresses reach the browser.
 
-#include "app/dayactions.h"
-#include "app/sidepanel.h"
-#include "content/links.h"
+#include "model/dayactions.h"
+#include "model/links.h"
 #include "platform/linklauncher.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/sidepanel.h"
 
 #include <QDesktopServices>
 #include <QTest>

@@ -2,15 +2,15 @@
 // QT_SCALE_FACTOR=2) every picture, icon and pointer is read from its rendering at twice
 // the size and keeps its logical size; at 100 % the pictures are read as they always were.
 
-#include "app/frmthang5.h"
-#include "app/mainwindowlayout.h"
-#include "pages/page.h"
-#include "pages/pagecatalog.h"
+#include "model/mainwindowlayout.h"
+#include "model/pagecatalog.h"
 #include "platform/clock.h"
 #include "platform/contentstore.h"
-#include "platform/pointers.h"
-#include "platform/shapes.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/frmthang5.h"
+#include "widgets/page.h"
+#include "widgets/pointers.h"
+#include "widgets/shapes.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

@@ -2,10 +2,10 @@
 // readings matching their labels, every verse paired with the English it renders,
 // and the glossary's names and formulas held everywhere.
 
-#include "content/scripture.h"
-#include "content/texts.h"
+#include "model/scripture.h"
+#include "model/texts.h"
 #include "platform/contentstore.h"
-#include "textlines.h"
+#include "tests/support/textlines.h"
 
 #include <QDir>
 #include <QFile>

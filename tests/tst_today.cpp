@@ -1,12 +1,12 @@
 // The start-up date: the today label, the stored key, and which days open pages.
 
-#include "app/frmthang5.h"
-#include "app/today.h"
-#include "content/links.h"
-#include "pages/pagemanager.h"
+#include "model/links.h"
+#include "model/today.h"
 #include "platform/clock.h"
-#include "platform/unilabel.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/frmthang5.h"
+#include "widgets/pagemanager.h"
+#include "widgets/unilabel.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 // then the readings of each day with the number of verses they take.
 //   contentreport
 
-#include "content/scripture.h"
-#include "content/texts.h"
-#include "pages/pagecatalog.h"
+#include "model/pagecatalog.h"
+#include "model/scripture.h"
+#include "model/texts.h"
 #include "platform/contentstore.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "helppage.h"
 
-#include "content/abbreviations.h"
-#include "content/contact.h"
-#include "platform/accessibility.h"
+#include "accessibility.h"
+#include "model/abbreviations.h"
+#include "model/contact.h"
 #include "platform/twips.h"
-#include "platform/uniframe.h"
-#include "platform/unilabel.h"
+#include "uniframe.h"
+#include "unilabel.h"
 
 #include <QPushButton>
 

@@ -1,12 +1,12 @@
-#include "steps.h"
+#include "model/steps.h"
 
-#include "content/application.h"
-#include "content/contact.h"
-#include "content/links.h"
-#include "pages/pagecatalog.h"
-#include "pages/pagemanager.h"
+#include "messagebox.h"
+#include "model/application.h"
+#include "model/contact.h"
+#include "model/links.h"
+#include "model/pagecatalog.h"
+#include "pagemanager.h"
 #include "platform/linklauncher.h"
-#include "platform/messagebox.h"
 
 #include <QCoreApplication>
 #include <QTimer>

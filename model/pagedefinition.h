@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/accessibility.h"
-#include "platform/fonts.h"
-#include "platform/pointers.h"
-#include "platform/shapes.h"
+#include "widgets/accessibility.h"
+#include "widgets/fonts.h"
+#include "widgets/pointers.h"
+#include "widgets/shapes.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #include "pointers.h"
 
-#include "contentstore.h"
+#include "platform/contentstore.h"
 
 #include <QHash>
 

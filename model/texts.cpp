@@ -1,7 +1,7 @@
 #include "texts.h"
 
-#include "content/scripture.h"
 #include "platform/contentstore.h"
+#include "scripture.h"
 
 #include <QCoreApplication>
 #include <QHash>

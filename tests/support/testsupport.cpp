@@ -1,9 +1,9 @@
 #include "testsupport.h"
 
-#include "app/frmthang5.h"
-#include "pages/pagemanager.h"
-#include "platform/fonts.h"
 #include "platform/linklauncher.h"
+#include "widgets/fonts.h"
+#include "widgets/frmthang5.h"
+#include "widgets/pagemanager.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
 #include "pagebuilder.h"
 
+#include "accessibility.h"
 #include "bookpage.h"
 #include "helppage.h"
-#include "platform/accessibility.h"
 #include "platform/contentstore.h"
-#include "platform/shapes.h"
 #include "platform/twips.h"
-#include "platform/unilabel.h"
-#include "platform/unitextbox.h"
+#include "shapes.h"
+#include "unilabel.h"
+#include "unitextbox.h"
 
 namespace PageBuilder {
 

@@ -1,6 +1,6 @@
 #include "pagecatalog.h"
 
-#include "content/texts.h"
+#include "texts.h"
 
 namespace PageCatalog {
 

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "mainwindowlayout.h"
+#include "model/mainwindowlayout.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "mainwindowspeech.h"
 
-#include "dayactions.h"
+#include "model/dayactions.h"
 #include "sidepanel.h"
 
 #include <QDate>

@@ -1,13 +1,13 @@
 #include "bookpage.h"
 
-#include "content/application.h"
-#include "content/texts.h"
-#include "platform/accessibility.h"
+#include "accessibility.h"
+#include "messagebox.h"
+#include "model/application.h"
+#include "model/texts.h"
 #include "platform/colors.h"
-#include "platform/messagebox.h"
-#include "platform/pointers.h"
 #include "platform/twips.h"
-#include "platform/unitextbox.h"
+#include "pointers.h"
+#include "unitextbox.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "unitextbox.h"
 
-#include "colors.h"
+#include "platform/colors.h"
 
-#include <QApplication>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include "contentstore.h"
+#include "platform/contentstore.h"
 
 #include <QApplication>
 #include <QFontDatabase>

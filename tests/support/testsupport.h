@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/messagebox.h"
+#include "widgets/messagebox.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "mainwindowlayout.h"
 
-#include "platform/unilabel.h"
+#include "widgets/unilabel.h"
 
 #include <array>
 

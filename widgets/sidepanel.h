@@ -1,6 +1,6 @@
 #pragma once
 
-#include "steps.h"
+#include "model/steps.h"
 
 #include <span>
 

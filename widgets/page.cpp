@@ -1,12 +1,12 @@
 #include "page.h"
 
-#include "content/texts.h"
-#include "platform/accessibility.h"
+#include "accessibility.h"
+#include "model/texts.h"
 #include "pageprinter.h"
 #include "platform/colors.h"
 #include "platform/contentstore.h"
 #include "platform/twips.h"
-#include "platform/unitextbox.h"
+#include "unitextbox.h"
 
 #include <QCloseEvent>
 #include <QCursor>

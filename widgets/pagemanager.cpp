@@ -1,8 +1,8 @@
 #include "pagemanager.h"
 
+#include "model/pagecatalog.h"
 #include "page.h"
 #include "pagebuilder.h"
-#include "pagecatalog.h"
 
 #include <QEvent>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagedefinition.h"
+#include "model/pagedefinition.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -33,7 +33,7 @@ public:
     /** What screen readers say for the page window: its title, what it holds and what its picture shows. */
     static Accessibility::Text spokenText(const PageDefinition &definition);
 
-        /** Controls in keyboard order; the first one gets the focus. Reading panes among them print the page. */
+    /** Controls in keyboard order; the first one gets the focus. Reading panes among them print the page. */
     void setTabOrderFrom(const QList<QWidget *> &controls);
 
     /** The reading pane the keys act on: the one with the focus, or under the pointer, or the first. */

@@ -1,6 +1,6 @@
 #include "unilabel.h"
 
-#include "colors.h"
+#include "platform/colors.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "accessibility.h"
 
-#include "content/abbreviations.h"
+#include "model/abbreviations.h"
 
 #include <QList>
 #include <QRegularExpression>

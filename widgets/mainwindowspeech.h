@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindowlayout.h"
-#include "platform/accessibility.h"
+#include "accessibility.h"
+#include "model/mainwindowlayout.h"
 
 #include <QString>
 #include <QStringList>

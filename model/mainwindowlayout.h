@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/application.h"
-#include "platform/fonts.h"
-#include "platform/pointers.h"
+#include "application.h"
+#include "widgets/fonts.h"
+#include "widgets/pointers.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #include "uniframe.h"
 
-#include "colors.h"
+#include "platform/colors.h"
 
 #include <QPainter>
 

@@ -1,19 +1,19 @@
 #include "frmthang5.h"
 
-#include "calendarkeys.h"
-#include "dayactions.h"
-#include "mainwindowlayout.h"
+#include "focusring.h"
 #include "mainwindowspeech.h"
-#include "pages/pagemanager.h"
+#include "model/calendarkeys.h"
+#include "model/dayactions.h"
+#include "model/mainwindowlayout.h"
+#include "model/today.h"
+#include "pagemanager.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/contentstore.h"
-#include "platform/focusring.h"
-#include "platform/shapes.h"
 #include "platform/twips.h"
-#include "platform/unilabel.h"
+#include "shapes.h"
 #include "sidepanel.h"
-#include "today.h"
+#include "unilabel.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
