@@ -1,6 +1,10 @@
 #include "links.h"
 
+#include <QLoggingCategory>
+
 #include <array>
+
+Q_LOGGING_CATEGORY(lcLinks, "vesperon.links")
 
 namespace Links {
 
@@ -61,6 +65,17 @@ const Link *find(const QString &id)
             return &link;
     }
     return nullptr;
+}
+
+std::optional<QUrl> url(const QString &id)
+{
+    const Link *link = find(id);
+    if (!link) {
+        qCWarning(lcLinks) << "unknown link id" << id;
+        return std::nullopt;
+    }
+    // Strict parsing: the table is ours, and an address is never built from input.
+    return QUrl(QString::fromUtf8(link->address), QUrl::StrictMode);
 }
 
 const Link *begin()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+
+#include <optional>
 
 // The fixed web addresses of the program, each named by a link id.
 namespace Links {
@@ -13,6 +16,9 @@ struct Link
 };
 
 const Link *find(const QString &id);
+
+/** The address behind a link id; an unknown id gives none, with a warning. */
+std::optional<QUrl> url(const QString &id);
 
 /** Every link of the table, for checks that walk it. */
 const Link *begin();

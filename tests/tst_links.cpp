@@ -79,8 +79,8 @@ void TestLinks::everyLinkTheCommandsNameExists()
 
 void TestLinks::openLinkHandsTheAddressOverUnchanged()
 {
-    LinkLauncher::openLink(QStringLiteral("LinkAuthorPage"));
-    LinkLauncher::openLink(QStringLiteral("LinkHymnsFatima"));
+    LinkLauncher::open(*Links::url(QStringLiteral("LinkAuthorPage")));
+    LinkLauncher::open(*Links::url(QStringLiteral("LinkHymnsFatima")));
     QCOMPARE(m_recorder->links.size(), 2);
     QCOMPARE(m_recorder->links.at(0).toEncoded(), QByteArray(Links::find(QStringLiteral("LinkAuthorPage"))->address));
     QCOMPARE(m_recorder->links.at(1).toEncoded(), QByteArray(Links::find(QStringLiteral("LinkHymnsFatima"))->address));
@@ -89,7 +89,7 @@ void TestLinks::openLinkHandsTheAddressOverUnchanged()
 void TestLinks::unknownIdOpensNothing()
 {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown link id")));
-    LinkLauncher::openLink(QStringLiteral("LinkNoSuchThing"));
+    QVERIFY(!Links::url(QStringLiteral("LinkNoSuchThing")));
     QVERIFY(m_recorder->links.isEmpty());
 }
 
@@ -99,7 +99,7 @@ void TestLinks::desktopServiceReceivesTheAddress()
     LinkLauncher::setOpener({});
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "catchUrl");
-    LinkLauncher::openLink(QStringLiteral("LinkSongAscension"));
+    LinkLauncher::open(*Links::url(QStringLiteral("LinkSongAscension")));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     TestSupport::install();
     QCOMPARE(catcher.urls.size(), 1);

@@ -91,7 +91,8 @@ bool run(std::span<const Step> steps, PageManager &pages, QWidget *owner)
             break;
         case Step::Kind::OpenLink:
             // A link that cannot be opened is no failure: the browser's answer is not read.
-            LinkLauncher::openLink(QString::fromLatin1(step.target));
+            if (const std::optional<QUrl> url = Links::url(QString::fromLatin1(step.target)))
+                LinkLauncher::open(*url);
             break;
         case Step::Kind::ContactBox:
             MessageBox::show(owner, QString::fromLatin1(contactTitle), contactText(), MessageBox::Icon::Information);
