@@ -1,8 +1,7 @@
 #pragma once
 
 #include "application.h"
-#include "widgets/fonts.h"
-#include "widgets/pointers.h"
+#include "controltypes.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/accessibility.h"
-#include "widgets/fonts.h"
-#include "widgets/pointers.h"
+#include "controltypes.h"
 #include "widgets/shapes.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/controltypes.h"
+
 #include <QString>
 
 class QWidget;
@@ -8,12 +10,6 @@ class QWidget;
 // of what it holds or does. Every window gives its controls these through apply(), the
 // one place they are set.
 namespace Accessibility {
-
-struct Text
-{
-    QString name;
-    QString description;
-};
 
 /** Gives \a control its accessible name and description; an empty part is left unset. */
 void apply(QWidget *control, const Text &text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/controltypes.h"
+
 #include <QFont>
 #include <QString>
 
@@ -7,15 +9,6 @@
 // MS Sans Serif). The program carries openly licensed faces with the same metrics
 // and maps those names onto them, so text is drawn and wrapped alike everywhere.
 namespace Fonts {
-
-struct Spec
-{
-    const char *face = "Arial";
-    double points = 8.25;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-};
 
 /** Registers the bundled faces and the name mapping; call once after QApplication exists. */
 void registerBundled();
