@@ -9,6 +9,7 @@
 #include "tests/support/testsupport.h"
 #include "widgets/frmthang5.h"
 #include "widgets/page.h"
+#include "widgets/pictures.h"
 #include "widgets/pointers.h"
 #include "widgets/shapes.h"
 
@@ -65,7 +66,7 @@ void TestScaling::initTestCase()
 {
     TestSupport::install();
     QCOMPARE(qGuiApp->devicePixelRatio(), 2.0);
-    QCOMPARE(ContentStore::screenRatio(), 2.0);
+    QCOMPARE(Pictures::screenRatio(), 2.0);
 }
 
 void TestScaling::pictures_data()
@@ -82,16 +83,16 @@ void TestScaling::pictures()
     QVERIFY(logical.isValid());
 
     // At 100 %, and at any ratio not above it, the picture itself.
-    QCOMPARE(ContentStore::sourceFor(path, 1.0), path);
-    const QPixmap plain = ContentStore::pixmap(path, 1.0);
+    QCOMPARE(Pictures::sourceFor(path, 1.0), path);
+    const QPixmap plain = Pictures::pixmap(path, 1.0);
     QCOMPARE(plain.devicePixelRatio(), 1.0);
     QCOMPARE(plain.size(), logical);
 
     // Above it, its rendering at twice the size, drawn at the same logical size.
-    const QString fine = ContentStore::sourceFor(path, 1.25);
+    const QString fine = Pictures::sourceFor(path, 1.25);
     QVERIFY2(fine.contains(QLatin1String("@2x.")), qPrintable(fine));
     QCOMPARE(QImageReader(fine).size(), logical * 2);
-    const QPixmap scaled = ContentStore::pixmap(path);
+    const QPixmap scaled = Pictures::pixmap(path);
     QCOMPARE(scaled.devicePixelRatio(), 2.0);
     QCOMPARE(scaled.size(), logical * 2);
     QCOMPARE(scaled.deviceIndependentSize().toSize(), logical);
@@ -108,8 +109,8 @@ void TestScaling::icons_data()
 void TestScaling::icons()
 {
     QFETCH(QString, path);
-    const QIcon plain = ContentStore::icon(path, 1.0);
-    const QIcon scaled = ContentStore::icon(path);
+    const QIcon plain = Pictures::icon(path, 1.0);
+    const QIcon scaled = Pictures::icon(path);
     // The twice-sized images come on top of the icon's own, never in their place.
     for (const QSize &size : plain.availableSizes())
         QVERIFY(scaled.availableSizes().contains(size));
@@ -141,7 +142,7 @@ void TestScaling::windowsDrawTheFinePictureAtTheirLogicalSize()
     const QImage shown = window.grab().toImage();
     QCOMPARE(shown.size(), QSize(2046, 1276));
     // Device pixels of the empty first-row box are the fine picture's own.
-    const QImage fine(ContentStore::sourceFor(QString::fromLatin1(MainWindowLayout::backPicture), 2.0));
+    const QImage fine(Pictures::sourceFor(QString::fromLatin1(MainWindowLayout::backPicture), 2.0));
     for (const QPoint p : {QPoint(500, 200), QPoint(801, 301), QPoint(1121, 341)})
         QCOMPARE(shown.pixelColor(p), fine.pixelColor(p));
 

@@ -7,9 +7,9 @@
 #include "model/mainwindowlayout.h"
 #include "model/today.h"
 #include "pagemanager.h"
+#include "pictures.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
-#include "platform/contentstore.h"
 #include "platform/twips.h"
 #include "shapes.h"
 #include "sidepanel.h"
@@ -40,10 +40,10 @@ FrmThang5::FrmThang5(QWidget *parent)
     setObjectName(QStringLiteral("FrmThang5"));
     setWindowTitle(QString::fromLatin1(MainWindowLayout::caption));
     setFixedSize(Twips::size(MainWindowLayout::clientWidth, MainWindowLayout::clientHeight));
-    setWindowIcon(ContentStore::icon(QString::fromLatin1(MainWindowLayout::icon)));
+    setWindowIcon(Pictures::icon(QString::fromLatin1(MainWindowLayout::icon)));
     setCursor(Pointers::cursor(Pointer::Rose));
     Accessibility::apply(this, MainWindowSpeech::window());
-    m_background = ContentStore::pixmap(QString::fromLatin1(MainWindowLayout::backPicture));
+    m_background = Pictures::pixmap(QString::fromLatin1(MainWindowLayout::backPicture));
     buildControls();
     load();
 }

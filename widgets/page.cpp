@@ -3,8 +3,8 @@
 #include "accessibility.h"
 #include "model/texts.h"
 #include "pageprinter.h"
+#include "pictures.h"
 #include "platform/colors.h"
-#include "platform/contentstore.h"
 #include "platform/twips.h"
 #include "unitextbox.h"
 
@@ -24,11 +24,11 @@ Page::Page(const PageDefinition &definition, QWidget *owner)
     setWindowTitle(definition.caption);
     setFixedSize(Twips::size(definition.clientWidth, definition.clientHeight));
     if (!definition.icon.isEmpty())
-        setWindowIcon(ContentStore::icon(definition.icon));
+        setWindowIcon(Pictures::icon(definition.icon));
     if (definition.pointer != Pointer::Default)
         setCursor(Pointers::cursor(definition.pointer));
     if (!definition.backPicture.isEmpty())
-        m_background = ContentStore::pixmap(definition.backPicture);
+        m_background = Pictures::pixmap(definition.backPicture);
     Accessibility::apply(this, spokenText(definition));
     makeShortcuts();
 }

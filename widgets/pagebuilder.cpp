@@ -3,7 +3,7 @@
 #include "accessibility.h"
 #include "bookpage.h"
 #include "helppage.h"
-#include "platform/contentstore.h"
+#include "pictures.h"
 #include "platform/twips.h"
 #include "shapes.h"
 #include "unilabel.h"
@@ -44,7 +44,7 @@ QWidget *createControl(const ControlDefinition &c, QWidget *parent)
         box->setGeometry(rect);
         box->setBorder(c.pictureBorder);
         box->setFocusPolicy(Qt::StrongFocus);
-        box->setPicture(ContentStore::pixmap(c.picture));
+        box->setPicture(Pictures::pixmap(c.picture));
         if (c.autoSize)
             box->fitToPicture();
         return box;

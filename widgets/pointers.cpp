@@ -1,6 +1,6 @@
 #include "pointers.h"
 
-#include "platform/contentstore.h"
+#include "pictures.h"
 
 #include <QHash>
 
@@ -42,7 +42,7 @@ QCursor cursor(Pointer pointer)
     static QHash<int, QCursor> cache;
     auto it = cache.find(int(pointer));
     if (it == cache.end()) {
-        const QPixmap picture = ContentStore::pixmap(QString::fromLatin1(d->resource));
+        const QPixmap picture = Pictures::pixmap(QString::fromLatin1(d->resource));
         it = cache.insert(int(pointer),
             picture.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(picture, d->hotSpot.x(), d->hotSpot.y()));
     }
