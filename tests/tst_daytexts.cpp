@@ -4,7 +4,6 @@
 
 #include "model/texts.h"
 #include "tests/support/contentfacts.h"
-#include "tests/support/testsupport.h"
 #include "tests/support/textlines.h"
 
 #include <QFile>
@@ -17,7 +16,6 @@ class TestDayTexts : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestSupport::install(); }
     void dayText_data();
     void dayText();
 };
@@ -243,5 +241,5 @@ void TestDayTexts::dayText()
         qPrintable(QStringLiteral("%1: %2 characters, %3 expected").arg(name).arg(text->size()).arg(facts.characters)));
 }
 
-QTEST_MAIN(TestDayTexts)
+QTEST_GUILESS_MAIN(TestDayTexts)
 #include "tst_daytexts.moc"
