@@ -26,9 +26,7 @@ class BookPage : public Page
     Q_OBJECT
 
 public:
-    static constexpr int buttonCount = 32;
     static constexpr int monthButton = 31; // "THÁNG 5": the introduction
-    static constexpr int readingPane = 32;
 
     BookPage(const PageDefinition &definition, QWidget *owner);
 
@@ -45,6 +43,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    static constexpr int buttonCount = 32;
+    static constexpr int readingPane = 32;
+
     QList<QPushButton *> m_buttons;
     UniTextBox *m_reading = nullptr;
     QStringList m_texts;

@@ -35,7 +35,6 @@ public:
     RoundedBox(quint32 fillBgr, quint32 borderBgr, QWidget *parent = nullptr);
 
     quint32 fillColor() const { return m_fill; }
-    quint32 borderColor() const { return m_border; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -87,13 +87,6 @@ void UniLabel::setMousePointer(Pointer pointer)
     setCursor(pointer == Pointer::Default ? QCursor(Qt::ArrowCursor) : Pointers::cursor(pointer));
 }
 
-void UniLabel::setWordWrap(bool on)
-{
-    m_wordWrap = on;
-    forgetLayout();
-    update();
-}
-
 void UniLabel::place(const QRect &stored)
 {
     m_storedSize = stored.size();
@@ -129,12 +122,11 @@ int UniLabel::textFlags() const
 void UniLabel::forgetLayout()
 {
     m_layout.reset();
-    m_layoutWidth = -1;
 }
 
 const UniLabel::Layout &UniLabel::laidOut(qreal width) const
 {
-    if (m_layout && (!m_wordWrap || m_layoutWidth == width))
+    if (m_layout)
         return *m_layout;
     // Lines follow each other at the font's height, without extra leading, as the
     // captions were laid out; each CR LF starts a new line.
@@ -144,7 +136,7 @@ const UniLabel::Layout &UniLabel::laidOut(qreal width) const
     for (const QString &paragraph : displayText().split(QLatin1Char('\n'))) {
         auto layout = std::make_unique<QTextLayout>(paragraph, font());
         QTextOption option;
-        option.setWrapMode(m_wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        option.setWrapMode(QTextOption::NoWrap);
         layout->setTextOption(option);
         layout->setCacheEnabled(true); // keep the shaped glyphs for painting
         layout->beginLayout();
@@ -159,7 +151,6 @@ const UniLabel::Layout &UniLabel::laidOut(qreal width) const
         laid.paragraphs.push_back(std::move(layout));
     }
     m_layout = std::move(laid);
-    m_layoutWidth = width;
     return *m_layout;
 }
 

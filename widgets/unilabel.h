@@ -46,8 +46,6 @@ public:
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
     void setMousePointer(Pointer pointer);
-    /** Off by default: a caption breaks only at its CR LF. */
-    void setWordWrap(bool on);
 
     /** Places the label at its stored rectangle; with auto-size it grows to fit its caption. */
     void place(const QRect &stored);
@@ -91,10 +89,8 @@ private:
     int m_alignment = alignmentUnset;
     bool m_autoSize = false;
     bool m_pressed = false;
-    bool m_wordWrap = false;
     QSize m_storedSize;
-    // The caption laid out: without word wrap it does not depend on the width, so the
-    // layout that sized the label is the one it paints; with word wrap, for the last width.
+    // The caption laid out: a caption breaks only at its CR LF, so the layout does not
+    // depend on the width, and the layout that sized the label is the one it paints.
     mutable std::optional<Layout> m_layout;
-    mutable qreal m_layoutWidth = -1;
 };

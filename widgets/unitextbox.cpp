@@ -36,7 +36,10 @@ UniTextBox::UniTextBox(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUndoRedoEnabled(false);
-    setLocked(true);
+    // Locked: read-only, yet the reader can still select and copy with mouse and keyboard.
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
     setBorderStyle(borderSunken);
 }
 
@@ -177,15 +180,6 @@ void UniTextBox::setColors(quint32 foreBgr, quint32 backBgr)
     if (foreBgr == usualFore && backBgr == usualBack && !testAttribute(Qt::WA_SetPalette))
         return;
     setPalette(withColors(palette(), foreBgr, backBgr));
-}
-
-void UniTextBox::setLocked(bool locked)
-{
-    setReadOnly(locked);
-    // Read-only, yet the reader can still select and copy with mouse and keyboard.
-    setTextInteractionFlags(
-        locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::TextEditorInteraction);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void UniTextBox::setScrollBarCode(int code)

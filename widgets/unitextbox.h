@@ -37,7 +37,6 @@ public:
     QFont definedFont() const { return m_definedFont; }
     void setColors(quint32 foreBgr, quint32 backBgr);
     bool isLocked() const { return isReadOnly(); }
-    void setLocked(bool locked);
     int scrollBarCode() const { return m_scrollBar; }
     void setScrollBarCode(int code);
     int borderStyle() const { return m_borderStyle; }
