@@ -15,6 +15,7 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QTemporaryFile>
 #include <QTest>
 
 class TestScaling : public QObject
@@ -23,11 +24,13 @@ class TestScaling : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void pictures_data();
     void pictures();
     void icons_data();
     void icons();
     void pointers();
+    void redirectsReachPicturesAndCachedIcons();
     void windowsDrawTheFinePictureAtTheirLogicalSize();
 };
 
@@ -67,6 +70,12 @@ void TestScaling::initTestCase()
     TestSupport::install();
     QCOMPARE(qGuiApp->devicePixelRatio(), 2.0);
     QCOMPARE(Pictures::screenRatio(), 2.0);
+}
+
+void TestScaling::cleanup()
+{
+    ContentStore::clearRedirects();
+    ContentStore::clearReports();
 }
 
 void TestScaling::pictures_data()
@@ -120,6 +129,30 @@ void TestScaling::icons()
     const QPixmap drawn = scaled.pixmap(QSize(32, 32), 2.0);
     QCOMPARE(drawn.size(), QSize(64, 64));
     QCOMPARE(drawn.deviceIndependentSize().toSize(), QSize(32, 32));
+}
+
+void TestScaling::redirectsReachPicturesAndCachedIcons()
+{
+    // A test's file stands in for a resource even where a twice-sized rendering exists,
+    // and an icon read before the redirect is not handed out from the cache after it.
+    const QString picture = QString::fromLatin1(MainWindowLayout::backPicture);
+    const QString icon = QString::fromLatin1(MainWindowLayout::icon);
+    QVERIFY(!Pictures::icon(icon).isNull());
+    QTemporaryFile broken;
+    QVERIFY(broken.open());
+    broken.write("this is no picture");
+    broken.close();
+    ContentStore::redirect(picture, broken.fileName());
+    ContentStore::redirect(icon, broken.fileName());
+
+    QCOMPARE(Pictures::sourceFor(picture, 2.0), broken.fileName());
+    QVERIFY(Pictures::pixmap(picture).isNull());
+    QVERIFY(Pictures::icon(icon).isNull());
+    QCOMPARE(ContentStore::reportedPaths(), QStringList({picture, icon}));
+
+    ContentStore::clearRedirects();
+    QVERIFY(!Pictures::icon(icon).isNull());
+    QVERIFY(!Pictures::pixmap(picture).isNull());
 }
 
 void TestScaling::pointers()
