@@ -1,5 +1,5 @@
-#include "app/frmthang5.h"
-#include "platform/fonts.h"
+#include "widgets/fonts.h"
+#include "widgets/frmthang5.h"
 
 #include <QApplication>
 

@@ -8,17 +8,17 @@
 // Scenarios: day 10 opened and closed; every page in turn, one a cycle; the book page
 // opened, its 32 buttons pressed one by one, and closed.
 
-#include "app/frmthang5.h"
 #include "benchsupport.h"
-#include "content/texts.h"
-#include "pages/page.h"
-#include "pages/pagecatalog.h"
-#include "pages/pagemanager.h"
+#include "model/pagecatalog.h"
+#include "model/texts.h"
 #include "platform/clock.h"
-#include "platform/fonts.h"
 #include "platform/linklauncher.h"
-#include "platform/messagebox.h"
 #include "platform/twips.h"
+#include "widgets/fonts.h"
+#include "widgets/frmthang5.h"
+#include "widgets/messagebox.h"
+#include "widgets/page.h"
+#include "widgets/pagemanager.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

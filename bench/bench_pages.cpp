@@ -7,16 +7,16 @@
 // - every page once, first opens in the run (spread over the pages, and their sum);
 // - every page once, <runs> rounds after that (spread over the rounds' sums).
 
-#include "app/frmthang5.h"
 #include "benchsupport.h"
-#include "content/texts.h"
-#include "pages/page.h"
-#include "pages/pagecatalog.h"
-#include "pages/pagemanager.h"
+#include "model/pagecatalog.h"
+#include "model/texts.h"
 #include "platform/clock.h"
-#include "platform/fonts.h"
 #include "platform/linklauncher.h"
-#include "platform/messagebox.h"
+#include "widgets/fonts.h"
+#include "widgets/frmthang5.h"
+#include "widgets/messagebox.h"
+#include "widgets/page.h"
+#include "widgets/pagemanager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

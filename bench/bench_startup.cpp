@@ -4,10 +4,10 @@
 // its window has painted its first frame and the process has ended.
 //   bench_startup [runs]
 
-#include "app/frmthang5.h"
 #include "benchsupport.h"
 #include "platform/clock.h"
-#include "platform/fonts.h"
+#include "widgets/fonts.h"
+#include "widgets/frmthang5.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

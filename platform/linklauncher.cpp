@@ -1,11 +1,6 @@
 #include "linklauncher.h"
 
-#include "content/links.h"
-
 #include <QDesktopServices>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcLinks, "vesperon.links")
 
 namespace LinkLauncher {
 
@@ -24,15 +19,8 @@ void setOpener(std::function<void(const QUrl &)> fn)
     opener() = std::move(fn);
 }
 
-void openLink(const QString &linkId)
+void open(const QUrl &url)
 {
-    const Links::Link *link = Links::find(linkId);
-    if (!link) {
-        qCWarning(lcLinks) << "unknown link id" << linkId;
-        return;
-    }
-    // Strict parsing: the table is ours, and an address is never built from input.
-    const QUrl url(QString::fromUtf8(link->address), QUrl::StrictMode);
     if (opener()) {
         opener()(url);
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <QUrl>
 
 #include <functional>
@@ -9,8 +8,8 @@
 // browser and nothing reads the result: a link that cannot be opened is no failure.
 namespace LinkLauncher {
 
-/** Opens the address behind a link id of the link table; unknown ids are ignored with a warning. */
-void openLink(const QString &linkId);
+/** Opens \a url in the desktop's browser, or hands it to the test seam. */
+void open(const QUrl &url);
 
 /** Test seam: addresses go to \a opener instead of the desktop. Pass {} to restore. */
 void setOpener(std::function<void(const QUrl &)> opener);

@@ -1,14 +1,14 @@
 // What a screen reader hears: every control of every window has a Vietnamese name, and
 // the days, pages, pictures, buttons and commands are named for what they are and do.
 
-#include "app/frmthang5.h"
-#include "app/mainwindowlayout.h"
-#include "pages/page.h"
-#include "pages/pagecatalog.h"
+#include "model/mainwindowlayout.h"
+#include "model/pagecatalog.h"
 #include "platform/clock.h"
-#include "platform/shapes.h"
-#include "platform/unitextbox.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/frmthang5.h"
+#include "widgets/page.h"
+#include "widgets/shapes.h"
+#include "widgets/unitextbox.h"
 
 #include <QAccessible>
 #include <QPushButton>

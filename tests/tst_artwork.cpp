@@ -1,7 +1,7 @@
 // Every picture, icon and pointer of the program: its kind, its size, its images.
 
-#include "platform/pointers.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/pointers.h"
 
 #include <QFile>
 #include <QIcon>

@@ -1,18 +1,18 @@
 // The two pages with behaviour of their own: the help page and the Marian-month book.
 
-#include "app/frmthang5.h"
-#include "content/texts.h"
-#include "pages/bookpage.h"
-#include "pages/helppage.h"
-#include "pages/pagecatalog.h"
-#include "pages/pagemanager.h"
+#include "model/pagecatalog.h"
+#include "model/texts.h"
 #include "platform/clock.h"
 #include "platform/contentstore.h"
-#include "platform/shapes.h"
 #include "platform/twips.h"
-#include "platform/unilabel.h"
-#include "platform/unitextbox.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/bookpage.h"
+#include "widgets/frmthang5.h"
+#include "widgets/helppage.h"
+#include "widgets/pagemanager.h"
+#include "widgets/shapes.h"
+#include "widgets/unilabel.h"
+#include "widgets/unitextbox.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,14 +1,14 @@
 // Every command the main window binds, walked table by table without a window: each
 // page and link id resolves, and each step can run where it stands.
 
-#include "app/dayactions.h"
-#include "app/mainwindowlayout.h"
-#include "app/sidepanel.h"
-#include "app/today.h"
-#include "content/links.h"
-#include "content/texts.h"
-#include "pages/pagecatalog.h"
-#include "pages/pageid.h"
+#include "model/dayactions.h"
+#include "model/mainwindowlayout.h"
+#include "widgets/sidepanel.h"
+#include "model/today.h"
+#include "model/links.h"
+#include "model/texts.h"
+#include "model/pagecatalog.h"
+#include "model/pageid.h"
 
 #include <QSet>
 #include <QTest>

@@ -2,11 +2,11 @@
 // and of the feast and topic pages. A failure names the text, the line
 // and what differs.
 
-#include "content/texts.h"
-#include "contentfacts.h"
-#include "pages/pagecatalog.h"
-#include "testsupport.h"
-#include "textlines.h"
+#include "model/pagecatalog.h"
+#include "model/texts.h"
+#include "tests/support/contentfacts.h"
+#include "tests/support/testsupport.h"
+#include "tests/support/textlines.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,13 +1,14 @@
 // What a click on each day number does, and what start-up does on the two days whose
 // start-up record differs.
 
-#include "app/frmthang5.h"
-#include "app/mainwindowlayout.h"
-#include "content/links.h"
-#include "pages/page.h"
-#include "pages/pagemanager.h"
+#include "widgets/frmthang5.h"
+#include "model/mainwindowlayout.h"
+#include "model/links.h"
+#include "widgets/page.h"
+#include "widgets/pagemanager.h"
+#include "model/dayactions.h"
 #include "platform/clock.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
 
 #include <QTest>
 

@@ -2,10 +2,9 @@
 // its saints, its story and its devotion, and their sizes. A failure names the day,
 // the line and what differs.
 
-#include "content/texts.h"
-#include "contentfacts.h"
-#include "testsupport.h"
-#include "textlines.h"
+#include "model/texts.h"
+#include "tests/support/contentfacts.h"
+#include "tests/support/textlines.h"
 
 #include <QFile>
 #include <QTest>
@@ -17,7 +16,6 @@ class TestDayTexts : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestSupport::install(); }
     void dayText_data();
     void dayText();
 };
@@ -230,5 +228,5 @@ void TestDayTexts::dayText()
         qPrintable(QStringLiteral("%1: %2 characters, %3 expected").arg(name).arg(text->size()).arg(facts.characters)));
 }
 
-QTEST_MAIN(TestDayTexts)
+QTEST_GUILESS_MAIN(TestDayTexts)
 #include "tst_daytexts.moc"

@@ -1,16 +1,16 @@
 // The keyboard: the focus ring of the main window over the days and the clickable
 // labels, and the keys every page takes.
 
-#include "app/frmthang5.h"
-#include "app/mainwindowlayout.h"
-#include "pages/bookpage.h"
-#include "pages/page.h"
-#include "pages/pagemanager.h"
+#include "model/mainwindowlayout.h"
 #include "platform/clock.h"
-#include "platform/focusring.h"
-#include "platform/unilabel.h"
-#include "platform/unitextbox.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/bookpage.h"
+#include "widgets/focusring.h"
+#include "widgets/frmthang5.h"
+#include "widgets/page.h"
+#include "widgets/pagemanager.h"
+#include "widgets/unilabel.h"
+#include "widgets/unitextbox.h"
 
 #include <QApplication>
 #include <QPushButton>

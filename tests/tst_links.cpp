@@ -1,11 +1,11 @@
 // The link table and the one way addresses reach the browser.
 
-#include "app/dayactions.h"
-#include "app/sidepanel.h"
-#include "content/links.h"
-#include "content/texts.h"
+#include "model/dayactions.h"
+#include "widgets/sidepanel.h"
+#include "model/links.h"
+#include "model/texts.h"
 #include "platform/linklauncher.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
 
 #include <QDesktopServices>
 #include <QTest>
@@ -42,7 +42,7 @@ private slots:
     void everyAddressIsWellFormedHttps();
     void everyLinkTheCommandsNameExists();
     void openLinkHandsTheAddressOverUnchanged();
-    void unknownIdOpensNothing();
+    void unknownNameHasNoLink();
     void desktopServiceReceivesTheAddress();
 
 private:
@@ -94,17 +94,17 @@ void TestLinks::everyLinkTheCommandsNameExists()
 
 void TestLinks::openLinkHandsTheAddressOverUnchanged()
 {
-    LinkLauncher::openLink(QStringLiteral("LinkAuthorPage"));
-    LinkLauncher::openLink(QStringLiteral("LinkHymnsFatima"));
+    LinkLauncher::open(Links::url(LinkId::AuthorPage));
+    LinkLauncher::open(Links::url(LinkId::HymnsFatima));
     QCOMPARE(m_recorder->links.size(), 2);
     QCOMPARE(m_recorder->links.at(0).toEncoded(), QByteArray(Links::find(QStringLiteral("LinkAuthorPage"))->address));
     QCOMPARE(m_recorder->links.at(1).toEncoded(), QByteArray(Links::find(QStringLiteral("LinkHymnsFatima"))->address));
 }
 
-void TestLinks::unknownIdOpensNothing()
+void TestLinks::unknownNameHasNoLink()
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown link id")));
-    LinkLauncher::openLink(QStringLiteral("LinkNoSuchThing"));
+    // Stored names become ids in one place; a name the table lacks has no link to open.
+    QVERIFY(!Links::find(QStringLiteral("LinkNoSuchThing")));
     QVERIFY(m_recorder->links.isEmpty());
 }
 
@@ -113,7 +113,7 @@ void TestLinks::desktopServiceReceivesTheAddress()
     // Without the test seam the address goes to the desktop's handler for https.
     m_seams->openLinksOnDesktop();
     UrlCatcher catcher;
-    LinkLauncher::openLink(QStringLiteral("LinkSongAscension"));
+    LinkLauncher::open(Links::url(LinkId::SongAscension));
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.first().toEncoded(), QByteArray(Links::find(QStringLiteral("LinkSongAscension"))->address));
 }

@@ -1,15 +1,15 @@
 // The main calendar window: its controls, how it is drawn, what a click does,
 // and its frame.
 
-#include "app/frmthang5.h"
-#include "app/mainwindowlayout.h"
-#include "pages/page.h"
-#include "pages/pagemanager.h"
+#include "model/mainwindowlayout.h"
 #include "platform/clock.h"
 #include "platform/contentstore.h"
-#include "platform/shapes.h"
 #include "platform/twips.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/frmthang5.h"
+#include "widgets/page.h"
+#include "widgets/pagemanager.h"
+#include "widgets/shapes.h"
 
 #include <QFontInfo>
 #include <QSignalSpy>

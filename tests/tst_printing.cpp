@@ -1,13 +1,13 @@
 // Printing a page: a day printed to a PDF file and read back with poppler's tools,
 // and the two ways the reader asks for it, Ctrl+P and the pane's context menu.
 
-#include "app/frmthang5.h"
-#include "pages/page.h"
-#include "pages/pagemanager.h"
-#include "pages/pageprinter.h"
 #include "platform/clock.h"
-#include "platform/unitextbox.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/frmthang5.h"
+#include "widgets/page.h"
+#include "widgets/pagemanager.h"
+#include "widgets/pageprinter.h"
+#include "widgets/unitextbox.h"
 
 #include <QApplication>
 #include <QMenu>

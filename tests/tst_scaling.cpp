@@ -2,18 +2,21 @@
 // QT_SCALE_FACTOR=2) every picture, icon and pointer is read from its rendering at twice
 // the size and keeps its logical size; at 100 % the pictures are read as they always were.
 
-#include "app/frmthang5.h"
-#include "app/mainwindowlayout.h"
-#include "pages/page.h"
-#include "pages/pagecatalog.h"
+#include "model/mainwindowlayout.h"
+#include "model/pagecatalog.h"
 #include "platform/clock.h"
 #include "platform/contentstore.h"
-#include "platform/pointers.h"
-#include "platform/shapes.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/frmthang5.h"
+#include "widgets/page.h"
+#include "widgets/pictures.h"
+#include "widgets/pointers.h"
+#include "widgets/shapes.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 class TestScaling : public QObject
@@ -30,6 +33,7 @@ private slots:
     void icons_data();
     void icons();
     void pointers();
+    void redirectsReachPicturesAndCachedIcons();
     void windowsDrawTheFinePictureAtTheirLogicalSize();
 
 private:
@@ -71,7 +75,7 @@ void TestScaling::initTestCase()
 {
     TestSupport::install();
     QCOMPARE(qGuiApp->devicePixelRatio(), 2.0);
-    QCOMPARE(ContentStore::screenRatio(), 2.0);
+    QCOMPARE(Pictures::screenRatio(), 2.0);
 }
 
 void TestScaling::pictures_data()
@@ -88,16 +92,16 @@ void TestScaling::pictures()
     QVERIFY(logical.isValid());
 
     // At 100 %, and at any ratio not above it, the picture itself.
-    QCOMPARE(ContentStore::sourceFor(path, 1.0), path);
-    const QPixmap plain = ContentStore::pixmap(path, 1.0);
+    QCOMPARE(Pictures::sourceFor(path, 1.0), path);
+    const QPixmap plain = Pictures::pixmap(path, 1.0);
     QCOMPARE(plain.devicePixelRatio(), 1.0);
     QCOMPARE(plain.size(), logical);
 
     // Above it, its rendering at twice the size, drawn at the same logical size.
-    const QString fine = ContentStore::sourceFor(path, 1.25);
+    const QString fine = Pictures::sourceFor(path, 1.25);
     QVERIFY2(fine.contains(QLatin1String("@2x.")), qPrintable(fine));
     QCOMPARE(QImageReader(fine).size(), logical * 2);
-    const QPixmap scaled = ContentStore::pixmap(path);
+    const QPixmap scaled = Pictures::pixmap(path);
     QCOMPARE(scaled.devicePixelRatio(), 2.0);
     QCOMPARE(scaled.size(), logical * 2);
     QCOMPARE(scaled.deviceIndependentSize().toSize(), logical);
@@ -114,8 +118,8 @@ void TestScaling::icons_data()
 void TestScaling::icons()
 {
     QFETCH(QString, path);
-    const QIcon plain = ContentStore::icon(path, 1.0);
-    const QIcon scaled = ContentStore::icon(path);
+    const QIcon plain = Pictures::icon(path, 1.0);
+    const QIcon scaled = Pictures::icon(path);
     // The twice-sized images come on top of the icon's own, never in their place.
     for (const QSize &size : plain.availableSizes())
         QVERIFY(scaled.availableSizes().contains(size));
@@ -125,6 +129,36 @@ void TestScaling::icons()
     const QPixmap drawn = scaled.pixmap(QSize(32, 32), 2.0);
     QCOMPARE(drawn.size(), QSize(64, 64));
     QCOMPARE(drawn.deviceIndependentSize().toSize(), QSize(32, 32));
+}
+
+void TestScaling::redirectsReachPicturesAndCachedIcons()
+{
+    // A test's file stands in for a resource even where a twice-sized rendering exists,
+    // and an icon read before the redirect is not handed out from the cache after it.
+    const QString picture = QString::fromLatin1(MainWindowLayout::backPicture);
+    const QString icon = QString::fromLatin1(MainWindowLayout::icon);
+    QVERIFY(!Pictures::icon(icon).isNull());
+    QTemporaryFile broken;
+    QVERIFY(broken.open());
+    broken.write("this is no picture");
+    broken.close();
+    m_seams->redirect(picture, broken.fileName());
+    m_seams->redirect(icon, broken.fileName());
+
+    QCOMPARE(Pictures::sourceFor(picture, 2.0), broken.fileName());
+    QVERIFY(Pictures::pixmap(picture).isNull());
+    QVERIFY(Pictures::icon(icon).isNull());
+    QCOMPARE(ContentStore::reportedPaths(), QStringList({picture, icon}));
+
+    // With copies of the stored files in their place, both read again.
+    QTemporaryDir scratch;
+    const QString pictureCopy = scratch.filePath(picture.section(QLatin1Char('/'), -1));
+    const QString iconCopy = scratch.filePath(icon.section(QLatin1Char('/'), -1));
+    QVERIFY(QFile::copy(picture, pictureCopy) && QFile::copy(icon, iconCopy));
+    m_seams->redirect(picture, pictureCopy);
+    m_seams->redirect(icon, iconCopy);
+    QVERIFY(!Pictures::icon(icon).isNull());
+    QVERIFY(!Pictures::pixmap(picture).isNull());
 }
 
 void TestScaling::pointers()
@@ -147,7 +181,7 @@ void TestScaling::windowsDrawTheFinePictureAtTheirLogicalSize()
     const QImage shown = window.grab().toImage();
     QCOMPARE(shown.size(), QSize(2046, 1276));
     // Device pixels of the empty first-row box are the fine picture's own.
-    const QImage fine(ContentStore::sourceFor(QString::fromLatin1(MainWindowLayout::backPicture), 2.0));
+    const QImage fine(Pictures::sourceFor(QString::fromLatin1(MainWindowLayout::backPicture), 2.0));
     for (const QPoint p : {QPoint(500, 200), QPoint(801, 301), QPoint(1121, 341)})
         QCOMPARE(shown.pixelColor(p), fine.pixelColor(p));
 

@@ -2,11 +2,11 @@
 // readings matching their labels, every verse paired with the English it renders,
 // and the glossary's names and formulas held everywhere.
 
-#include "content/scripture.h"
-#include "content/texts.h"
+#include "model/scripture.h"
+#include "model/texts.h"
 #include "platform/contentstore.h"
-#include "testsupport.h"
-#include "textlines.h"
+#include "tests/support/textlines.h"
+#include "tests/support/textredirects.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,7 +146,7 @@ private slots:
 private:
     // A small store of verses in place of the bundled one.
     void useVerses(const QString &book, const QString &lines);
-    std::optional<TestSupport::Seams> m_seams;
+    std::optional<TestSupport::TextRedirects> m_seams;
     QTemporaryDir m_scratch;
 };
 

@@ -1,11 +1,11 @@
 // The side panel: every command's pages, links and message boxes, in order.
 
-#include "app/frmthang5.h"
-#include "content/links.h"
-#include "pages/page.h"
-#include "pages/pagemanager.h"
+#include "model/links.h"
 #include "platform/clock.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/frmthang5.h"
+#include "widgets/page.h"
+#include "widgets/pagemanager.h"
 
 #include <QTest>
 

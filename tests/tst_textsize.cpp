@@ -1,12 +1,12 @@
 // The reader's text size in the reading panes: its steps and limits, the keys and the
 // wheel that change it, the place kept, and a fresh page at the defined size.
 
-#include "app/frmthang5.h"
-#include "pages/page.h"
-#include "pages/pagemanager.h"
 #include "platform/clock.h"
-#include "platform/unitextbox.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/frmthang5.h"
+#include "widgets/page.h"
+#include "widgets/pagemanager.h"
+#include "widgets/unitextbox.h"
 
 #include <QApplication>
 #include <QScrollBar>

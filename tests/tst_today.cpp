@@ -1,14 +1,15 @@
 // The start-up date: the today label, the stored key, and which days open pages.
 
-#include "app/frmthang5.h"
-#include "app/today.h"
-#include "content/links.h"
-#include "content/texts.h"
-#include "pages/pagemanager.h"
+#include "widgets/frmthang5.h"
+#include "model/today.h"
+#include "model/links.h"
+#include "model/texts.h"
+#include "widgets/pagemanager.h"
 #include "platform/clock.h"
 #include "platform/contentstore.h"
-#include "platform/unilabel.h"
-#include "testsupport.h"
+#include "widgets/unilabel.h"
+#include "tests/support/testsupport.h"
+#include "tests/support/testsupport.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,12 +1,12 @@
 // The Unicode text controls, the bundled fonts and the twips and colour conversions.
 
 #include "platform/colors.h"
-#include "platform/fonts.h"
 #include "platform/twips.h"
-#include "platform/uniframe.h"
-#include "platform/unilabel.h"
-#include "platform/unitextbox.h"
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
+#include "widgets/fonts.h"
+#include "widgets/uniframe.h"
+#include "widgets/unilabel.h"
+#include "widgets/unitextbox.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

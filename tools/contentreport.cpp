@@ -3,10 +3,10 @@
 // then the readings of each day with the number of verses they take.
 //   contentreport
 
-#include "content/daytext.h"
-#include "content/scripture.h"
-#include "content/texts.h"
-#include "pages/pagecatalog.h"
+#include "model/daytext.h"
+#include "model/scripture.h"
+#include "model/texts.h"
+#include "model/pagecatalog.h"
 #include "platform/contentstore.h"
 
 #include <QCoreApplication>

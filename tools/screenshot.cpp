@@ -3,14 +3,14 @@
 //   screenshot [--date YYYY-MM-DD] [--page NAME] [--button N] out.png
 // Without --page it renders the main window; --button presses a book page button first.
 
-#include "app/frmthang5.h"
-#include "pages/bookpage.h"
-#include "pages/page.h"
-#include "pages/pagemanager.h"
 #include "platform/clock.h"
-#include "platform/fonts.h"
 #include "platform/linklauncher.h"
-#include "platform/messagebox.h"
+#include "widgets/bookpage.h"
+#include "widgets/fonts.h"
+#include "widgets/frmthang5.h"
+#include "widgets/messagebox.h"
+#include "widgets/page.h"
+#include "widgets/pagemanager.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "texts.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <optional>
+
+// The pages a command can open, by a typed id. A page keeps its stored name (the
+// window's object name and the catalogue's key); ids and names are converted here only.
+enum class PageId : quint8 {
+    // The reading pages of the days of May are the ids 1 to 31.
+    MonthOfMary = 32, // the Marian-month topic page
+    Apostles, // Saints Philip and James, 3 May
+    Fatima, // Our Lady of Fatima, 13 May
+    Ascension, // the Ascension, 29 May
+    Visitation, // the Visitation, 31 May
+    Intentions, // the Pope's prayer intentions
+    Catechism, // the catechism of May
+    FamilyYear, // the year of the family
+    Book, // the Marian-month book
+    Help, // the help and contact page
+};
+
+namespace PageIds {
+
+/** The reading page of a day of May, 1 to 31. */
+constexpr PageId day(int day)
+{
+    if (day < 1 || day > Texts::daysInMay)
+        qFatal("PageIds::day: %d is no day of May", day);
+    return PageId(day);
+}
+
+/** The day a reading page belongs to; 0 for every other page. */
+constexpr int dayOf(PageId id)
+{
+    const int value = int(id);
+    return value >= 1 && value <= Texts::daysInMay ? value : 0;
+}
+
+/** The stored name of a page: "Frm10", "FrmHelp". */
+QString name(PageId id);
+
+/** The id of a stored page name; none for a name no page has. */
+std::optional<PageId> fromName(QStringView name);
+
+/** Every page id, the days first. */
+QList<PageId> all();
+
+} // namespace PageIds

@@ -1,0 +1,65 @@
+#include "commandrunner.h"
+
+#include "model/application.h"
+#include "model/contact.h"
+#include "model/links.h"
+#include "pagemanager.h"
+#include "platform/linklauncher.h"
+#include "messagebox.h"
+
+#include <QCoreApplication>
+
+CommandRunner::CommandRunner(PageManager &pages, QWidget *owner)
+    : m_pages(pages)
+    , m_owner(owner)
+{
+}
+
+bool CommandRunner::run(std::span<const Step> steps) const
+{
+    QStringList shown; // in the order they must stack, the front one last
+    for (const Step &step : steps) {
+        QString error;
+        if (!runStep(step, &error)) {
+            MessageBox::show(m_owner, QString::fromLatin1(Application::title),
+                QCoreApplication::translate("Steps", "Không mở được trang này.\r\n%1").arg(error),
+                MessageBox::Icon::Warning);
+            return false;
+        }
+        if (step.kind == Step::Kind::ShowPage) {
+            const QString name = PageIds::name(step.page);
+            shown.removeAll(name);
+            shown.append(name);
+        }
+    }
+    // The window system may map the new pages in any order: once it has shown them, the
+    // page shown last must still be in front.
+    if (!shown.isEmpty())
+        m_pages.restackWhenShown(shown);
+    return true;
+}
+
+bool CommandRunner::runStep(const Step &step, QString *error) const
+{
+    switch (step.kind) {
+    case Step::Kind::ShowPage:
+        return m_pages.showPage(PageIds::name(step.page), error);
+    case Step::Kind::SetDayCaption:
+        // Only a reading page has a day to name; the tables are checked for it.
+        Q_ASSERT_X(PageIds::dayOf(step.page), "CommandRunner", "a day caption for a page that is not a day's");
+        return m_pages.setCaption(PageIds::name(step.page), Steps::dayCaption(PageIds::dayOf(step.page)), error);
+    case Step::Kind::OpenLink:
+        // A link that cannot be opened is no failure: the browser's answer is not read.
+        LinkLauncher::open(Links::url(step.link));
+        return true;
+    case Step::Kind::ContactBox:
+        MessageBox::show(
+            m_owner, QString::fromLatin1(Steps::contactTitle), Steps::contactText(), MessageBox::Icon::Information);
+        return true;
+    case Step::Kind::ThanksBox:
+        MessageBox::show(m_owner, QString::fromLatin1(Contact::authorName), QString::fromLatin1(Steps::thanksText),
+            MessageBox::Icon::Information);
+        return true;
+    }
+    qFatal("CommandRunner: step kind %d has no meaning", int(step.kind));
+}

@@ -1,0 +1,64 @@
+#include "uniframe.h"
+
+#include "fonts.h"
+
+#include "platform/colors.h"
+#include <QPainter>
+
+namespace {
+// Where the caption starts along the top edge, and the gap around it.
+constexpr int captionIndent = 8;
+constexpr int captionGap = 3;
+} // namespace
+
+UniFrame::UniFrame(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void UniFrame::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void UniFrame::setFontSpec(const Fonts::Spec &spec)
+{
+    setFont(Fonts::make(spec));
+}
+
+void UniFrame::setForeColor(Color color)
+{
+    m_foreColor = color;
+    update();
+}
+
+void UniFrame::setBackColor(Color color)
+{
+    m_backColor = color;
+    update();
+}
+
+void UniFrame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QColor back = m_backColor.toQColor();
+    p.fillRect(rect(), back);
+
+    const QFontMetrics fm = fontMetrics();
+    const int lineY = fm.height() / 2;
+    const QRect box = rect().adjusted(0, lineY, -2, -2);
+    // An etched edge: a shadow line with a highlight line one pixel below and right.
+    p.setPen(back.darker(150));
+    p.drawRect(box);
+    p.setPen(back.lighter(130));
+    p.drawRect(box.translated(1, 1));
+
+    if (!m_caption.isEmpty()) {
+        const int width = fm.horizontalAdvance(m_caption);
+        const QRect captionRect(captionIndent, 0, width + 2 * captionGap, fm.height());
+        p.fillRect(captionRect, back);
+        p.setPen(m_foreColor.toQColor());
+        p.drawText(captionRect, Qt::AlignCenter, m_caption);
+    }
+}

@@ -1,0 +1,208 @@
+#include "unitextbox.h"
+
+#include "fonts.h"
+
+#include "platform/colors.h"
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr Color usualFore = Color::bgr(0x000000);
+constexpr Color usualBack = Color::System::WindowBackground;
+
+QPalette withColors(QPalette pal, Color fore, Color back)
+{
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Text, fore.toQColor());
+        pal.setColor(group, QPalette::Base, back.toQColor());
+    }
+    return pal;
+}
+
+} // namespace
+
+UniTextBox::UniTextBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUndoRedoEnabled(false);
+    // Locked: read-only, yet the reader can still select and copy with mouse and keyboard.
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    setBorder(Border::Sunken);
+}
+
+QString UniTextBox::text() const
+{
+    if (isReadOnly())
+        return m_text;
+    QString current = toPlainText();
+    current.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return current;
+}
+
+void UniTextBox::setText(const QString &text)
+{
+    m_text = text;
+    QString shown = text;
+    // The document keeps one block per paragraph; CR LF and a lone LF both end one.
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // A text that ends with a line break does not show an empty line after it.
+    if (shown.endsWith(QLatin1Char('\n')))
+        shown.chop(1);
+    setPlainText(shown);
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
+}
+
+void UniTextBox::setFontSpec(const Fonts::Spec &spec)
+{
+    m_definedFont = Fonts::make(spec);
+    m_textSize = normalTextSize;
+    setFont(m_definedFont);
+}
+
+void UniTextBox::enlargeText()
+{
+    const auto next = std::upper_bound(textSizeSteps.begin(), textSizeSteps.end(), m_textSize);
+    if (next != textSizeSteps.end())
+        setTextSizePercent(*next);
+}
+
+void UniTextBox::shrinkText()
+{
+    const auto below = std::lower_bound(textSizeSteps.begin(), textSizeSteps.end(), m_textSize);
+    if (below != textSizeSteps.begin())
+        setTextSizePercent(*std::prev(below));
+}
+
+void UniTextBox::resetTextSize()
+{
+    setTextSizePercent(normalTextSize);
+}
+
+void UniTextBox::setTextSizePercent(int percent)
+{
+    if (percent == m_textSize)
+        return;
+    const int top = topLinePosition();
+    m_textSize = percent;
+    QFont sized = m_definedFont;
+    sized.setPointSizeF(m_definedFont.pointSizeF() * percent / normalTextSize);
+    setFont(sized);
+    showAtTop(top);
+}
+
+int UniTextBox::topLinePosition() const
+{
+    // With wrapping the scroll bar counts visual lines: its value less the first line
+    // of the top block is the line of that block shown at the top.
+    const QTextBlock block = firstVisibleBlock();
+    if (!block.isValid())
+        return 0;
+    const QTextLine line = block.layout()->lineAt(verticalScrollBar()->value() - block.firstLineNumber());
+    return block.position() + (line.isValid() ? line.textStart() : 0);
+}
+
+void UniTextBox::showAtTop(int position)
+{
+    QTextDocument *doc = document();
+    const QTextBlock target = doc->findBlock(position);
+    if (!target.isValid())
+        return;
+    // Lines are counted only for blocks that have been laid out at the new size: lay out
+    // every block, so the scroll bar's range and the target's line number are true.
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next())
+        doc->documentLayout()->blockBoundingRect(b);
+    const QTextLine line = target.layout()->lineForTextPosition(position - target.position());
+    verticalScrollBar()->setValue(target.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
+}
+
+void UniTextBox::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        m_wheelAngle = 0;
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    // One step for each notch (120 eighths of a degree); fine-grained wheels add up to one.
+    constexpr int notch = 120;
+    m_wheelAngle += event->angleDelta().y();
+    for (; m_wheelAngle >= notch; m_wheelAngle -= notch)
+        enlargeText();
+    for (; m_wheelAngle <= -notch; m_wheelAngle += notch)
+        shrinkText();
+    event->accept();
+}
+
+QMenu *UniTextBox::makeContextMenu(const QPoint &pos)
+{
+    QMenu *menu = createStandardContextMenu(pos);
+    menu->setObjectName(QStringLiteral("UniTextBoxMenu"));
+    menu->addSeparator();
+    QAction *print = menu->addAction(tr("In"));
+    print->setObjectName(QStringLiteral("PrintAction"));
+    connect(print, &QAction::triggered, this, &UniTextBox::printRequested);
+    return menu;
+}
+
+void UniTextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = makeContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void UniTextBox::setColors(Color fore, Color back)
+{
+    // The style caches scroll-bar pixmaps by palette, and a palette given to a widget
+    // becomes a copy of its own, with its scroll bars' copies under it: each open would
+    // add cache entries that are never used again. Panes in the usual colours take them
+    // from the class palette instead, one palette shared by all of them for the whole run.
+    static const bool classPaletteSet = [this] {
+        QPalette usual = withColors(palette(), usualFore, usualBack);
+        usual.setResolveMask(0); // taken as it is, not as changes to the window's palette
+        QApplication::setPalette(usual, "UniTextBox");
+        return true;
+    }();
+    Q_UNUSED(classPaletteSet);
+    if (fore == usualFore && back == usualBack && !testAttribute(Qt::WA_SetPalette))
+        return;
+    setPalette(withColors(palette(), fore, back));
+}
+
+void UniTextBox::setScrollBars(ScrollBars scrollBars)
+{
+    m_scrollBars = scrollBars;
+    setVerticalScrollBarPolicy(scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void UniTextBox::setBorder(Border border)
+{
+    m_border = border;
+    switch (border) {
+    case Border::Single:
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        break;
+    case Border::Sunken:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+        break;
+    case Border::None:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    }
+}
