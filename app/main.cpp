@@ -1,10 +1,12 @@
 #include "app/frmthang5.h"
 #include "platform/fonts.h"
+#include "platform/memory.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    Memory::returnLargeBlocks();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vesperon"));
     // Lets the desktop match the window to the installed menu entry and its icon.

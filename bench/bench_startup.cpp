@@ -8,6 +8,7 @@
 #include "benchsupport.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
+#include "platform/memory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,6 +46,8 @@ private:
 // The child: start up, show one window, paint it once completely, and end.
 int child(int argc, char *argv[], bool main)
 {
+    if (main)
+        Memory::returnLargeBlocks(); // as main() does
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
     if (main) {

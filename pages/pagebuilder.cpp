@@ -29,7 +29,9 @@ QWidget *createControl(const ControlDefinition &c, QWidget *parent)
     const QRect rect = Twips::rect(c.left, c.top, c.width, c.height);
     switch (c.kind) {
     case ControlKind::TextPane: {
-        auto *pane = new UniTextBox(parent);
+        UniTextBox *pane = UniTextBox::hasUsualColors(c.foreColor, c.backColor)
+            ? new UniTextBox(parent)
+            : new TintedTextBox(c.foreColor, c.backColor, parent);
         pane->setObjectName(c.name);
         pane->setGeometry(rect);
         pane->setFontSpec(c.font);

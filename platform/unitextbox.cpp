@@ -2,9 +2,10 @@
 
 #include "colors.h"
 
-#include <QApplication>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -16,6 +17,34 @@ namespace {
 
 constexpr quint32 usualFore = 0x000000;
 constexpr quint32 usualBack = Colors::windowBackground;
+
+// The text as the document holds it: one block per paragraph, where CR LF and a lone LF
+// both end one, and no empty line after a text that ends with a line break. Stored texts
+// come from caches kept for the whole run, so a page opened again hands its pane the very
+// same string: its shown form is made once and kept beside it.
+QString shownForm(const QString &text)
+{
+    struct Kept
+    {
+        QString text; // held, so that its buffer stays this text's for as long as it is kept
+        QString shown;
+    };
+    static QHash<const QChar *, Kept> kept;
+    constexpr qsizetype keptAtMost = 256; // the program has fewer texts; others made in tests pass through
+    if (const auto it = kept.constFind(text.constData());
+        it != kept.constEnd() && it->text.isSharedWith(text) && it->text.size() == text.size())
+        return it->shown;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (shown.endsWith(QLatin1Char('\n')))
+        shown.chop(1);
+    if (text.isDetached()) // no cache holds it
+        return shown;
+    if (kept.size() >= keptAtMost)
+        kept.clear();
+    kept.insert(text.constData(), {text, shown});
+    return shown;
+}
 
 QPalette withColors(QPalette pal, quint32 foreBgr, quint32 backBgr)
 {
@@ -51,13 +80,8 @@ QString UniTextBox::text() const
 
 void UniTextBox::setText(const QString &text)
 {
+    const QString shown = shownForm(text);
     m_text = text;
-    QString shown = text;
-    // The document keeps one block per paragraph; CR LF and a lone LF both end one.
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    // A text that ends with a line break does not show an empty line after it.
-    if (shown.endsWith(QLatin1Char('\n')))
-        shown.chop(1);
     setPlainText(shown);
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
@@ -161,6 +185,11 @@ void UniTextBox::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
+bool UniTextBox::hasUsualColors(quint32 foreBgr, quint32 backBgr)
+{
+    return foreBgr == usualFore && backBgr == usualBack;
+}
+
 void UniTextBox::setColors(quint32 foreBgr, quint32 backBgr)
 {
     // The style caches scroll-bar pixmaps by palette, and a palette given to a widget
@@ -174,8 +203,8 @@ void UniTextBox::setColors(quint32 foreBgr, quint32 backBgr)
         return true;
     }();
     Q_UNUSED(classPaletteSet);
-    if (foreBgr == usualFore && backBgr == usualBack && !testAttribute(Qt::WA_SetPalette))
-        return;
+    if (!testAttribute(Qt::WA_SetPalette) && classColors() == std::pair {foreBgr, backBgr})
+        return; // the class palette shows them (once the pane is polished)
     setPalette(withColors(palette(), foreBgr, backBgr));
 }
 
@@ -204,4 +233,29 @@ void UniTextBox::setBorderStyle(int code)
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(2);
     }
+}
+
+std::pair<quint32, quint32> UniTextBox::classColors() const
+{
+    return {usualFore, usualBack};
+}
+
+TintedTextBox::TintedTextBox(quint32 foreBgr, quint32 backBgr, QWidget *parent)
+    : UniTextBox(parent)
+    , m_colors {foreBgr, backBgr}
+{
+    // Panes in other colours than the first one's get a palette of their own.
+    setColors(foreBgr, backBgr);
+}
+
+std::pair<quint32, quint32> TintedTextBox::classColors() const
+{
+    // The first tinted pane's colours become the class palette.
+    static const std::pair<quint32, quint32> first = [this] {
+        QPalette tinted = withColors(palette(), m_colors.first, m_colors.second);
+        tinted.setResolveMask(0);
+        QApplication::setPalette(tinted, "TintedTextBox");
+        return m_colors;
+    }();
+    return first;
 }

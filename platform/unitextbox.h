@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include <array>
+#include <utility>
 
 class QMenu;
 
@@ -35,6 +36,8 @@ public:
     void setFontSpec(const Fonts::Spec &spec);
     /** The font the pane was given, whatever the reader's text size. */
     QFont definedFont() const { return m_definedFont; }
+    /** Black on white is usual: panes in those colours share one palette. */
+    static bool hasUsualColors(quint32 foreBgr, quint32 backBgr);
     void setColors(quint32 foreBgr, quint32 backBgr);
     bool isLocked() const { return isReadOnly(); }
     void setLocked(bool locked);
@@ -57,6 +60,8 @@ signals:
     void printRequested();
 
 protected:
+    /** The colours of this kind of pane's class palette: black on white. */
+    virtual std::pair<quint32, quint32> classColors() const;
     void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -71,4 +76,22 @@ private:
     int m_wheelAngle = 0;
     int m_scrollBar = 0;
     int m_borderStyle = borderSunken;
+};
+
+// A text pane in colours other than the usual black on white. The style caches scroll-bar
+// pixmaps by palette, and a palette given to a widget becomes a copy of its own on every
+// opening: the first tinted pane makes its colours this class's palette, and every later
+// one in the same colours takes that palette as it is.
+class TintedTextBox : public UniTextBox
+{
+    Q_OBJECT
+
+public:
+    TintedTextBox(quint32 foreBgr, quint32 backBgr, QWidget *parent = nullptr);
+
+protected:
+    std::pair<quint32, quint32> classColors() const override;
+
+private:
+    std::pair<quint32, quint32> m_colors;
 };
