@@ -75,7 +75,7 @@ void FrmThang5::buildControls()
         label->setAutoSize(d.autoSize);
         label->place(Twips::rect(d.left, d.top, d.width, d.height));
         label->setMousePointer(d.pointer);
-        Accessibility::apply(label, MainWindowSpeech::label(d, label->caption()));
+        Accessibility::applyWhenAsked(label, [&d, label] { return MainWindowSpeech::label(d, label->caption()); });
         // The keyboard runs the same function as the click.
         std::function<void()> click;
         switch (d.role) {
@@ -110,7 +110,8 @@ void FrmThang5::load()
     winId();
     const QDate today = Clock::today();
     m_todayLabel->setCaption(Today::text(today));
-    Accessibility::apply(m_todayLabel, MainWindowSpeech::label(*m_todayDef, m_todayLabel->caption()));
+    Accessibility::applyWhenAsked(
+        m_todayLabel, [d = m_todayDef, label = m_todayLabel] { return MainWindowSpeech::label(*d, label->caption()); });
     m_todayKey = Today::key(today);
     m_focusDay = CalendarKeys::home(m_todayKey);
     if (const DayAction *action = DayActions::find(DayActions::startupTable(), Today::matchingDay(m_todayKey)))

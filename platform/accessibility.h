@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // What screen readers say for a control: its name and, where it helps, a description
@@ -17,6 +19,14 @@ struct Text
 
 /** Gives \a control its accessible name and description; an empty part is left unset. */
 void apply(QWidget *control, const Text &text);
+
+/**
+ * Gives \a control the text \a make returns, made when a screen reader (or a test) first
+ * reads it, or at once while one is listening: a window of many plain controls starts
+ * without working out what each says. For plain controls (Qt gives them its plain widget
+ * interface), before they are shown.
+ */
+void applyWhenAsked(QWidget *control, std::function<Text()> make);
 
 /**
  * A caption as it is read aloud: its lines joined, runs of blanks made one, a blank after
