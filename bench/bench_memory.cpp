@@ -4,7 +4,7 @@
 // shows), after the last cycle, and the growth between them: what the cycles leave behind.
 // Each scenario and kind runs in a fresh process, the kinds alternating. Offscreen by
 // default; QT_QPA_PLATFORM=xcb measures under a display.
-//   bench_memory [runs] [cycles]
+//   bench_memory [runs] [cycles] [scenario]
 // Scenarios, one cycle each: day 10 opened and closed; every page opened and closed in
 // turn; the book page opened, its 32 buttons pressed one by one, and closed.
 
@@ -33,7 +33,9 @@
 
 namespace {
 
-const char *const usageLine = "bench_memory [runs: 1 to 100, default 1] [cycles: 1 to 100000, default 1000]";
+const char *const usageLine
+    = "bench_memory [runs: 1 to 100, default 1] [cycles: 1 to 100000, default 1000] [scenario: day10, pages or book; "
+      "default all]";
 
 enum class Scenario { Day10, AllPages, Book };
 
@@ -245,18 +247,29 @@ int main(int argc, char *argv[])
     Bench::choosePlatform();
     if (argc == 5 && qstrcmp(argv[1], "--child") == 0)
         return child(argc, argv);
-    if (argc > 3)
+    if (argc > 4)
         return Bench::usage(usageLine);
     const std::optional<int> runs = argc > 1 ? Bench::parseCount(argv[1], 100) : 1;
     const std::optional<int> cycles = argc > 2 ? Bench::parseCount(argv[2], 100000) : 1000;
     if (!runs || !cycles)
         return Bench::usage(usageLine);
+    int only = -1; // every scenario
+    if (argc > 3) {
+        for (int s = 0; s < int(scenarios.size()); ++s) {
+            if (qstrcmp(argv[3], scenarios[s].key) == 0)
+                only = s;
+        }
+        if (only < 0)
+            return Bench::usage(usageLine);
+    }
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
     QTextStream(stdout) << "platform " << qgetenv("QT_QPA_PLATFORM") << ", " << *runs << " runs of " << *cycles
                         << " cycles\n";
     for (int s = 0; s < int(scenarios.size()); ++s) {
+        if (only >= 0 && s != only)
+            continue;
         std::vector<double> firstP, lastP, growP, firstB, lastB, growB;
         for (int r = 0; r < *runs; ++r) {
             const Sample bare = runChild(self, s, "bare", *cycles);
