@@ -1,22 +1,23 @@
 // Memory over many open/close cycles, beside bare widgets going through the same
-// cycles: the resident memory after the first cycle, after a tenth of the cycles (by
-// then every page has been opened and the caches of glyphs and pictures are warm) and
-// after the last, with the growth over all cycles and over the cycles after the warm-up.
+// cycles: the resident memory after the first cycle (by then every window of the
+// scenario has been opened once, and the caches of glyphs and pictures hold what it
+// shows), after the last cycle, and the growth between them: what the cycles leave behind.
 // Each scenario and kind runs in a fresh process, the kinds alternating. Offscreen by
 // default; QT_QPA_PLATFORM=xcb measures under a display.
-//   bench_memory [runs] [cycles]
-// Scenarios: day 10 opened and closed; every page in turn, one a cycle; the book page
-// opened, its 32 buttons pressed one by one, and closed.
+//   bench_memory [runs] [cycles] [scenario]
+// Scenarios, one cycle each: day 10 opened and closed; every page opened and closed in
+// turn; the book page opened, its 32 buttons pressed one by one, and closed.
 
 #include "benchsupport.h"
 #include "model/pagecatalog.h"
 #include "model/texts.h"
 #include "platform/clock.h"
 #include "platform/linklauncher.h"
+#include "platform/memory.h"
+#include "widgets/messagebox.h"
 #include "platform/twips.h"
 #include "widgets/fonts.h"
 #include "widgets/frmthang5.h"
-#include "widgets/messagebox.h"
 #include "widgets/page.h"
 #include "widgets/pagemanager.h"
 
@@ -32,7 +33,9 @@
 
 namespace {
 
-const char *const usageLine = "bench_memory [runs: 1 to 100, default 3] [cycles: 1 to 100000, default 1000]";
+const char *const usageLine
+    = "bench_memory [runs: 1 to 100, default 1] [cycles: 1 to 100000, default 1000] [scenario: day10, pages or book; "
+      "default all]";
 
 enum class Scenario { Day10, AllPages, Book };
 
@@ -45,7 +48,7 @@ struct ScenarioName
 
 constexpr std::array<ScenarioName, 3> scenarios {{
     {Scenario::Day10, "day10", "day 10 opened and closed"},
-    {Scenario::AllPages, "pages", "every page in turn, one a cycle"},
+    {Scenario::AllPages, "pages", "every page opened and closed in turn"},
     {Scenario::Book, "book", "book page with its 32 buttons pressed"},
 }};
 
@@ -71,7 +74,7 @@ class Cycler
 {
 public:
     virtual ~Cycler() = default;
-    virtual void cycle(Scenario scenario, int index) = 0;
+    virtual void cycle(Scenario scenario) = 0;
 };
 
 class ProgramCycler : public Cycler
@@ -79,12 +82,21 @@ class ProgramCycler : public Cycler
 public:
     ProgramCycler() { m_main.showCentred(); }
 
-    void cycle(Scenario scenario, int index) override
+    void cycle(Scenario scenario) override
     {
-        const QStringList &names = this->names();
-        const QString name = scenario == Scenario::Day10 ? PageCatalog::dayPageName(10)
-            : scenario == Scenario::Book                 ? bookName
-                                                         : names.at(index % names.size());
+        if (scenario == Scenario::Day10)
+            openAndClose(scenario, PageCatalog::dayPageName(10));
+        else if (scenario == Scenario::Book)
+            openAndClose(scenario, bookName);
+        else {
+            for (const QString &name : names())
+                openAndClose(scenario, name);
+        }
+    }
+
+private:
+    void openAndClose(Scenario scenario, const QString &name)
+    {
         Bench::PaintWatch watch([&name](QWidget *w) { return w->window()->objectName() == name; });
         if (!m_main.pages().showPage(name))
             qFatal("cannot open %s", qPrintable(name));
@@ -97,7 +109,6 @@ public:
         Bench::flushDeletes();
     }
 
-private:
     static const QStringList &names()
     {
         static const QStringList all = PageCatalog::names();
@@ -129,11 +140,21 @@ public:
         m_font = Fonts::make({"Times New Roman", 12.75});
     }
 
-    void cycle(Scenario scenario, int index) override
+    void cycle(Scenario scenario) override
     {
-        const qsizetype page = scenario == Scenario::Day10 ? 9
-            : scenario == Scenario::Book                   ? PageCatalog::names().indexOf(bookName)
-                                                           : index % qsizetype(m_pages.size());
+        if (scenario == Scenario::Day10)
+            openAndClose(scenario, 9);
+        else if (scenario == Scenario::Book)
+            openAndClose(scenario, PageCatalog::names().indexOf(bookName));
+        else {
+            for (qsizetype page = 0; page < qsizetype(m_pages.size()); ++page)
+                openAndClose(scenario, page);
+        }
+    }
+
+private:
+    void openAndClose(Scenario scenario, qsizetype page)
+    {
         auto window = std::make_unique<QWidget>();
         window->setFixedSize(m_pages[page].size);
         auto *edit = new QPlainTextEdit(window.get());
@@ -163,7 +184,6 @@ public:
         Bench::flushDeletes();
     }
 
-private:
     struct BarePage
     {
         QSize size;
@@ -174,10 +194,13 @@ private:
     QFont m_font;
 };
 
-// The child: runs one scenario in one kind and prints the memory after the first cycle,
-// after the warm-up and after the last cycle.
+// The child: runs one scenario in one kind and prints the memory after the first cycle
+// and after the last.
 int child(int argc, char *argv[])
 {
+    const bool program = qstrcmp(argv[3], "program") == 0;
+    if (program)
+        Memory::returnLargeBlocks(); // as main() does; the bare widgets keep glibc's defaults
     QApplication app(argc, argv);
     Fonts::registerBundled();
     MessageBox::setAnswerer([](const MessageBox::Shown &) {});
@@ -186,26 +209,21 @@ int child(int argc, char *argv[])
     const Scenario scenario = scenarios[QByteArray(argv[2]).toInt()].scenario;
     const int cycles = QByteArray(argv[4]).toInt();
     std::unique_ptr<Cycler> cycler;
-    if (qstrcmp(argv[3], "program") == 0)
+    if (program)
         cycler = std::make_unique<ProgramCycler>();
     else
         cycler = std::make_unique<BareCycler>();
-    cycler->cycle(scenario, 0);
+    cycler->cycle(scenario);
     const double first = Bench::residentMB();
-    const int warmUp = qMax(1, cycles / 10);
-    for (int i = 1; i < warmUp; ++i)
-        cycler->cycle(scenario, i);
-    const double warm = Bench::residentMB();
-    for (int i = warmUp; i < cycles; ++i)
-        cycler->cycle(scenario, i);
-    QTextStream(stdout) << first << ' ' << warm << ' ' << Bench::residentMB() << '\n';
+    for (int i = 1; i < cycles; ++i)
+        cycler->cycle(scenario);
+    QTextStream(stdout) << first << ' ' << Bench::residentMB() << '\n';
     return 0;
 }
 
 struct Sample
 {
     double first = 0;
-    double warm = 0;
     double last = 0;
 };
 
@@ -217,9 +235,9 @@ Sample runChild(const QString &self, int scenario, const char *kind, int cycles)
         {QStringLiteral("--child"), QString::number(scenario), QString::fromLatin1(kind), QString::number(cycles)});
     process.waitForFinished(-1);
     const QList<QByteArray> fields = process.readAllStandardOutput().simplified().split(' ');
-    if (process.exitCode() != 0 || fields.size() != 3)
+    if (process.exitCode() != 0 || fields.size() != 2)
         qFatal("a %s run of scenario %d failed", kind, scenario);
-    return {fields.at(0).toDouble(), fields.at(1).toDouble(), fields.at(2).toDouble()};
+    return {fields.at(0).toDouble(), fields.at(1).toDouble()};
 }
 
 } // namespace
@@ -229,30 +247,39 @@ int main(int argc, char *argv[])
     Bench::choosePlatform();
     if (argc == 5 && qstrcmp(argv[1], "--child") == 0)
         return child(argc, argv);
-    if (argc > 3)
+    if (argc > 4)
         return Bench::usage(usageLine);
-    const std::optional<int> runs = argc > 1 ? Bench::parseCount(argv[1], 100) : 3;
+    const std::optional<int> runs = argc > 1 ? Bench::parseCount(argv[1], 100) : 1;
     const std::optional<int> cycles = argc > 2 ? Bench::parseCount(argv[2], 100000) : 1000;
     if (!runs || !cycles)
         return Bench::usage(usageLine);
+    int only = -1; // every scenario
+    if (argc > 3) {
+        for (int s = 0; s < int(scenarios.size()); ++s) {
+            if (qstrcmp(argv[3], scenarios[s].key) == 0)
+                only = s;
+        }
+        if (only < 0)
+            return Bench::usage(usageLine);
+    }
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
     QTextStream(stdout) << "platform " << qgetenv("QT_QPA_PLATFORM") << ", " << *runs << " runs of " << *cycles
                         << " cycles\n";
     for (int s = 0; s < int(scenarios.size()); ++s) {
-        std::vector<double> firstP, lastP, growP, warmGrowP, firstB, lastB, growB, warmGrowB;
+        if (only >= 0 && s != only)
+            continue;
+        std::vector<double> firstP, lastP, growP, firstB, lastB, growB;
         for (int r = 0; r < *runs; ++r) {
             const Sample bare = runChild(self, s, "bare", *cycles);
             const Sample program = runChild(self, s, "program", *cycles);
             firstB.push_back(bare.first);
             lastB.push_back(bare.last);
             growB.push_back(bare.last - bare.first);
-            warmGrowB.push_back(bare.last - bare.warm);
             firstP.push_back(program.first);
             lastP.push_back(program.last);
             growP.push_back(program.last - program.first);
-            warmGrowP.push_back(program.last - program.warm);
         }
         const QString title = QString::fromLatin1(scenarios[s].title);
         QTextStream(stdout) << title << "\n";
@@ -260,11 +287,8 @@ int main(int argc, char *argv[])
             Bench::spread(firstB));
         Bench::print(QStringLiteral("  RSS after %1 cycles").arg(*cycles), QStringLiteral("MB"), Bench::spread(lastP),
             Bench::spread(lastB));
-        Bench::print(QStringLiteral("  growth over %1 cycles").arg(*cycles), QStringLiteral("MB"), Bench::spread(growP),
-            Bench::spread(growB));
-        Bench::print(
-            QStringLiteral("  growth over the %1 cycles after the warm-up").arg(*cycles - qMax(1, *cycles / 10)),
-            QStringLiteral("MB"), Bench::spread(warmGrowP), Bench::spread(warmGrowB));
+        Bench::print(QStringLiteral("  growth from the first cycle to the last"), QStringLiteral("MB"),
+            Bench::spread(growP), Bench::spread(growB));
     }
     return 0;
 }

@@ -1,13 +1,16 @@
 // Start-up to the main window shown, beside a bare window of the same size that
 // paints the same picture: the floor any start-up of this window can reach.
 // Each start is a fresh process, the two kinds alternating, timed from launch until
-// its window has painted its first frame and the process has ended.
+// its window has painted its first frame and the process has ended. Both start as
+// the program does: the date is outside May, so no day page opens, and the first frame
+// is the one painted when the window is shown (no extra rendering of it to a picture).
 //   bench_startup [runs]
 
 #include "benchsupport.h"
 #include "platform/clock.h"
 #include "widgets/fonts.h"
 #include "widgets/frmthang5.h"
+#include "platform/memory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,7 +48,11 @@ private:
 // The child: start up, show one window, paint it once completely, and end.
 int child(int argc, char *argv[], bool main)
 {
+    if (main)
+        Memory::returnLargeBlocks(); // as main() does
     QApplication app(argc, argv);
+    // The first frame: the window's paint, its children drawn with it in the same pass.
+    Bench::PaintWatch firstFrame([](QWidget *w) { return w->isWindow(); });
     std::unique_ptr<QWidget> window;
     if (main) {
         Fonts::registerBundled();
@@ -57,9 +64,7 @@ int child(int argc, char *argv[], bool main)
         window = std::make_unique<BareWindow>();
         window->show();
     }
-    window->grab(); // the first full paint of the window and its children
-    QApplication::processEvents();
-    return 0;
+    return firstFrame.wait() ? 0 : 1;
 }
 
 struct Start

@@ -6,9 +6,9 @@
 #include "model/scripture.h"
 #include "model/texts.h"
 #include "platform/clock.h"
+#include "platform/colors.h"
 #include "platform/contentstore.h"
 #include "platform/twips.h"
-#include "tests/support/testsupport.h"
 #include "tests/support/testsupport.h"
 #include "widgets/bookpage.h"
 #include "widgets/fonts.h"
@@ -48,6 +48,8 @@ private slots:
     void feastAndTopicPagesLayout();
     void showingAnOpenPageMakesNoSecondWindow();
     void closedPageComesBackFresh();
+    void reopenedPaneSharesItsPalette_data();
+    void reopenedPaneSharesItsPalette();
     void pageFrameAndOwner();
     void unknownPageFails();
     void pagesRestackOnceTheWindowSystemShowsThem();
@@ -332,6 +334,42 @@ void TestPages::closedPageComesBackFresh()
     centred.moveCenter(m_window->screen()->availableGeometry().center());
     QCOMPARE(again->pos(), centred.topLeft());
     QCOMPARE(again->focusWidget(), again->firstControl());
+}
+
+// The style caches scroll-bar pixmaps by palette: a pane that brought a new palette on
+// every opening would grow the program's memory with each one, whatever its colours.
+void TestPages::reopenedPaneSharesItsPalette_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("base");
+    QTest::newRow("usual colours") << QStringLiteral("Frm10") << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("blue on the active border")
+        << QStringLiteral("FrmNamPhucAmHoaDoiSongGiaDinh") << QColor(Qt::blue) << Color(Color::System::ActiveBorder).toQColor();
+}
+
+void TestPages::reopenedPaneSharesItsPalette()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, text);
+    QFETCH(QColor, base);
+    auto keys = [this, &name] {
+        Page *page = show(name);
+        auto *pane = TestSupport::requireChild<UniTextBox>(page);
+        if (!pane)
+            return QList<qint64>();
+        QList<qint64> result {pane->palette().cacheKey(), pane->verticalScrollBar()->palette().cacheKey()};
+        page->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return result;
+    };
+    const QList<qint64> first = keys();
+    QCOMPARE(keys(), first);
+    const QPalette shown = show(name)->findChild<UniTextBox *>()->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        QCOMPARE(shown.color(group, QPalette::Text), text);
+        QCOMPARE(shown.color(group, QPalette::Base), base);
+    }
 }
 
 void TestPages::pageFrameAndOwner()

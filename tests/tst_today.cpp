@@ -9,7 +9,6 @@
 #include "platform/contentstore.h"
 #include "widgets/unilabel.h"
 #include "tests/support/testsupport.h"
-#include "tests/support/testsupport.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -42,6 +42,7 @@ private slots:
     void fontsDrawEveryLetterOfTheTexts();
 
     void textBoxKeepsTextExactly();
+    void textBoxShowsAKeptTextAsItReadsNow();
     void textBoxBreaksAtEveryLineAndWrapsLongParagraphs();
     void textBoxIsReadOnlyButSelectable();
     void textBoxScrollBarFollowsItsCode();
@@ -155,6 +156,29 @@ void TestUniControls::textBoxKeepsTextExactly()
     QCOMPARE(box.text(), text);
     box.setText(QString());
     QCOMPARE(box.text(), QString());
+}
+
+// A stored text handed out again is shown from the form made the first time; a copy
+// changed since, or another text, is shown as it reads now.
+void TestUniControls::textBoxShowsAKeptTextAsItReadsNow()
+{
+    UniTextBox box;
+    const QString kept = QString::fromUtf8("một\r\nhai\r\n"); // held, as the content store holds its texts
+    QString copy = kept;
+    box.setText(copy);
+    QCOMPARE(box.toPlainText(), QStringLiteral("một\nhai"));
+    box.setText(QString::fromUtf8("ba\r\n"));
+    QCOMPARE(box.toPlainText(), QStringLiteral("ba"));
+    box.setText(kept);
+    QCOMPARE(box.toPlainText(), QStringLiteral("một\nhai"));
+    copy.append(QStringLiteral("bốn"));
+    box.setText(copy);
+    QCOMPARE(box.toPlainText(), QStringLiteral("một\nhai\nbốn"));
+    QCOMPARE(box.text(), copy);
+    copy.chop(3);
+    copy[0] = QLatin1Char('M');
+    box.setText(copy);
+    QCOMPARE(box.toPlainText(), QStringLiteral("Một\nhai"));
 }
 
 void TestUniControls::textBoxBreaksAtEveryLineAndWrapsLongParagraphs()

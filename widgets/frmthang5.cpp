@@ -49,7 +49,8 @@ FrmThang5::FrmThang5(QWidget *parent)
     m_focusDay = CalendarKeys::home(m_todayKey);
     buildControls();
     m_todayLabel->setCaption(Today::text(today));
-    Accessibility::apply(m_todayLabel, MainWindowSpeech::label(*m_todayDef, m_todayLabel->caption()));
+    Accessibility::applyWhenAsked(
+        m_todayLabel, [d = m_todayDef, label = m_todayLabel] { return MainWindowSpeech::label(*d, label->caption()); });
     // The pages are owned by this window: give it a native window first, so the desktop
     // knows them as its own from the start.
     winId();
@@ -62,14 +63,12 @@ void FrmThang5::buildControls()
     std::vector<ControlDefinition> definitions = controls();
     const std::span<const LabelDef> table = labels();
     const std::size_t firstLabel = definitions.size() - table.size();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        ControlDefinition &c = definitions[firstLabel + i];
-        c.spoken = MainWindowSpeech::label(table[i], c.caption);
-    }
     const QList<QWidget *> made = PageBuilder::build(definitions, this);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const LabelDef &d = table[i];
         auto *label = static_cast<UniLabel *>(made.at(qsizetype(firstLabel + i)));
+        // What a label says is worked out when a screen reader first asks for it.
+        Accessibility::applyWhenAsked(label, [&d, label] { return MainWindowSpeech::label(d, label->caption()); });
         // The keyboard runs the same function as the click.
         std::function<void()> click;
         switch (d.role) {

@@ -47,11 +47,13 @@ bool takesFocus(ControlKind kind)
 // The one place a text pane is set up, on every page.
 UniTextBox *makeTextPane(const ControlDefinition &c, QWidget *parent)
 {
-    auto *pane = new UniTextBox(parent);
+    const Color back = c.backColor.value_or(Color::System::WindowBackground);
+    UniTextBox *pane = UniTextBox::hasUsualColors(c.foreColor, back) ? new UniTextBox(parent)
+                                                                     : new TintedTextBox(c.foreColor, back, parent);
     pane->setGeometry(Twips::rect(c.left, c.top, c.width, c.height));
     if (c.font)
         pane->setFontSpec(*c.font);
-    pane->setColors(c.foreColor, c.backColor.value_or(Color::System::WindowBackground));
+    pane->setColors(c.foreColor, back);
     pane->setBorder(c.border);
     pane->setScrollBars(c.scrollBars);
     return pane;
@@ -200,7 +202,12 @@ QList<QWidget *> build(
         QWidget *control = createControl(c, parent);
         if (c.kind == ControlKind::Frame)
             frames.insert(c.name, control);
-        Accessibility::apply(control, spokenText(c, paneText));
+        if (c.kind == ControlKind::Label || c.kind == ControlKind::PlainLabel) {
+            // A window of many captions starts without working out what each one says.
+            Accessibility::applyWhenAsked(control, [c] { return spokenText(c, {}); });
+        } else {
+            Accessibility::apply(control, spokenText(c, paneText));
+        }
         made << control;
     }
     return made;

@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -17,6 +18,34 @@ namespace {
 
 constexpr Color usualFore = Color::bgr(0x000000);
 constexpr Color usualBack = Color::System::WindowBackground;
+
+// The text as the document holds it: one block per paragraph, where CR LF and a lone LF
+// both end one, and no empty line after a text that ends with a line break. Stored texts
+// come from caches kept for the whole run, so a page opened again hands its pane the very
+// same string: its shown form is made once and kept beside it.
+QString shownForm(const QString &text)
+{
+    struct Kept
+    {
+        QString text; // held, so that its buffer stays this text's for as long as it is kept
+        QString shown;
+    };
+    static QHash<const QChar *, Kept> kept;
+    constexpr qsizetype keptAtMost = 256; // the program has fewer texts; others made in tests pass through
+    if (const auto it = kept.constFind(text.constData());
+        it != kept.constEnd() && it->text.isSharedWith(text) && it->text.size() == text.size())
+        return it->shown;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (shown.endsWith(QLatin1Char('\n')))
+        shown.chop(1);
+    if (text.isDetached()) // no cache holds it
+        return shown;
+    if (kept.size() >= keptAtMost)
+        kept.clear();
+    kept.insert(text.constData(), {text, shown});
+    return shown;
+}
 
 QPalette withColors(QPalette pal, Color fore, Color back)
 {
@@ -55,13 +84,8 @@ QString UniTextBox::text() const
 
 void UniTextBox::setText(const QString &text)
 {
+    const QString shown = shownForm(text);
     m_text = text;
-    QString shown = text;
-    // The document keeps one block per paragraph; CR LF and a lone LF both end one.
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    // A text that ends with a line break does not show an empty line after it.
-    if (shown.endsWith(QLatin1Char('\n')))
-        shown.chop(1);
     setPlainText(shown);
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
@@ -178,9 +202,14 @@ void UniTextBox::setColors(Color fore, Color back)
         return true;
     }();
     Q_UNUSED(classPaletteSet);
-    if (fore == usualFore && back == usualBack && !testAttribute(Qt::WA_SetPalette))
-        return;
+    if (!testAttribute(Qt::WA_SetPalette) && classColors() == std::pair {fore, back})
+        return; // the class palette shows them (once the pane is polished)
     setPalette(withColors(palette(), fore, back));
+}
+
+bool UniTextBox::hasUsualColors(Color fore, Color back)
+{
+    return fore == usualFore && back == usualBack;
 }
 
 void UniTextBox::setScrollBars(ScrollBars scrollBars)
@@ -205,4 +234,29 @@ void UniTextBox::setBorder(Border border)
         setFrameStyle(QFrame::NoFrame);
         break;
     }
+}
+
+std::pair<Color, Color> UniTextBox::classColors() const
+{
+    return {usualFore, usualBack};
+}
+
+TintedTextBox::TintedTextBox(Color fore, Color back, QWidget *parent)
+    : UniTextBox(parent)
+    , m_colors {fore, back}
+{
+    // Panes in other colours than the first one's get a palette of their own.
+    setColors(fore, back);
+}
+
+std::pair<Color, Color> TintedTextBox::classColors() const
+{
+    // The first tinted pane's colours become the class palette.
+    static const std::pair<Color, Color> first = [this] {
+        QPalette tinted = withColors(palette(), m_colors.first, m_colors.second);
+        tinted.setResolveMask(0);
+        QApplication::setPalette(tinted, "TintedTextBox");
+        return m_colors;
+    }();
+    return first;
 }

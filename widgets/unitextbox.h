@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include <array>
+#include <utility>
 
 class QMenu;
 
@@ -31,6 +32,8 @@ public:
     void setFontSpec(const Fonts::Spec &spec);
     /** The font the pane was given, whatever the reader's text size. */
     QFont definedFont() const { return m_definedFont; }
+    /** Black on white is usual: panes in those colours share one palette. */
+    static bool hasUsualColors(Color fore, Color back);
     void setColors(Color fore, Color back);
     bool isLocked() const { return isReadOnly(); }
     ScrollBars scrollBars() const { return m_scrollBars; }
@@ -53,6 +56,8 @@ signals:
     void printRequested();
 
 protected:
+    /** The colours of this kind of pane's class palette: black on white. */
+    virtual std::pair<Color, Color> classColors() const;
     void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -67,4 +72,22 @@ private:
     int m_wheelAngle = 0;
     ScrollBars m_scrollBars = ScrollBars::None;
     Border m_border = Border::Sunken;
+};
+
+// A text pane in colours other than the usual black on white. The style caches scroll-bar
+// pixmaps by palette, and a palette given to a widget becomes a copy of its own on every
+// opening: the first tinted pane makes its colours this class's palette, and every later
+// one in the same colours takes that palette as it is.
+class TintedTextBox : public UniTextBox
+{
+    Q_OBJECT
+
+public:
+    TintedTextBox(Color fore, Color back, QWidget *parent = nullptr);
+
+protected:
+    std::pair<Color, Color> classColors() const override;
+
+private:
+    std::pair<Color, Color> m_colors;
 };
