@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/memory.h"
 #include "widgets/fonts.h"
 #include "widgets/frmthang5.h"
-#include "platform/memory.h"
 
 #include <QApplication>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Memory over many open/close cycles, beside bare widgets going through the same
 // cycles: the resident memory after the first cycle (by then every window of the
 // scenario has been opened once, and the caches of glyphs and pictures hold what it
@@ -14,10 +17,10 @@
 #include "platform/clock.h"
 #include "platform/linklauncher.h"
 #include "platform/memory.h"
-#include "widgets/messagebox.h"
 #include "platform/twips.h"
 #include "widgets/fonts.h"
 #include "widgets/frmthang5.h"
+#include "widgets/messagebox.h"
 #include "widgets/page.h"
 #include "widgets/pagemanager.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening pages, beside bare read-only QPlainTextEdit panes holding the same text in
 // the same font and size: the floor any page of text can reach. A page counts as open
 // once its text pane (or, on a page without one, the page) has painted; closing and

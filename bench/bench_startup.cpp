@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up to the main window shown, beside a bare window of the same size that
 // paints the same picture: the floor any start-up of this window can reach.
 // Each start is a fresh process, the two kinds alternating, timed from launch until
@@ -8,9 +11,9 @@
 
 #include "benchsupport.h"
 #include "platform/clock.h"
+#include "platform/memory.h"
 #include "widgets/fonts.h"
 #include "widgets/frmthang5.h"
-#include "platform/memory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The application title: the main window's caption, and the title of a message box

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The author's contact lines, shown on the help page and in the contact message box.

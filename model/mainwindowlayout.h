@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "application.h"
-#include "pagedefinition.h"
 #include "controltypes.h"
+#include "pagedefinition.h"
 #include <QtGlobal>
 
 #include <optional>

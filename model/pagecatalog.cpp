@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "pagecatalog.h"
 
 #include "bookcontrols.h"
-#include "texts.h"
 #include "helpcontrols.h"
 #include "pageid.h"
+#include "texts.h"
 
 namespace PageCatalog {
 

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "today.h"
 
-#include "texts.h"
 #include "dayactions.h"
+#include "texts.h"
 
 namespace Today {
 

@@ -1,4 +1,10 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+// Any C library header defines __GLIBC__ on glibc systems; <cstddef> is the lightest.
+#include <cstddef>
 
 #if defined(__GLIBC__)
 #include <malloc.h>

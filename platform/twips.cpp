@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "twips.h"
 
 static_assert(Twips::toPx(15345) == 1023 && Twips::toPx(9570) == 638, "main window client area");

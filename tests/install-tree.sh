@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Vesperon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program into a scratch folder as the Debian package does (prefix /usr) and
 # checks the tree: exactly the expected files, each icon at its size, the menu entry and the
 # metainfo accepted by their validators and tied together by name, and the installed program

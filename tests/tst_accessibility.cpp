@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears: every control of every window has a Vietnamese name, and
 // the days, pages, pictures, buttons and commands are named for what they are and do.
 

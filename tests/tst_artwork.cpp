@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture, icon and pointer of the program: its kind, its size, its images.
 
 #include "tests/support/testsupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two pages with behaviour of their own: the help page and the Marian-month book.
 
 #include "model/pagecatalog.h"

@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every command the main window binds, walked table by table without a window: each
 // page and link id resolves, and each step can run where it stands.
 
 #include "model/dayactions.h"
-#include "model/mainwindowlayout.h"
-#include "widgets/sidepanel.h"
-#include "model/today.h"
 #include "model/links.h"
-#include "model/texts.h"
+#include "model/mainwindowlayout.h"
 #include "model/pagecatalog.h"
 #include "model/pageid.h"
+#include "model/texts.h"
+#include "model/today.h"
+#include "widgets/sidepanel.h"
 
 #include <QSet>
 #include <QTest>

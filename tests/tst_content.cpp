@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stored texts: their common form, and the structure of the book's devotions
 // and of the feast and topic pages. A failure names the text, the line
 // and what differs.

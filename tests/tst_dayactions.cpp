@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a click on each day number does, and what start-up does on the two days whose
 // start-up record differs.
 
-#include "widgets/frmthang5.h"
-#include "model/mainwindowlayout.h"
-#include "model/links.h"
-#include "widgets/page.h"
-#include "widgets/pagemanager.h"
 #include "model/dayactions.h"
+#include "model/links.h"
+#include "model/mainwindowlayout.h"
 #include "platform/clock.h"
 #include "tests/support/testsupport.h"
+#include "widgets/frmthang5.h"
+#include "widgets/page.h"
+#include "widgets/pagemanager.h"
 
 #include <QTest>
 

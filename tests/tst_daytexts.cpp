@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The day texts: the head block and the five sections of each day, its readings,
 // its saints, its story and its devotion, and their sizes. A failure names the day,
 // the line and what differs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard: the focus ring of the main window over the days and the clickable
 // labels, and the keys every page takes.
 

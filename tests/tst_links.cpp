@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The link table and the one way addresses reach the browser.
 
 #include "model/dayactions.h"
-#include "widgets/sidepanel.h"
 #include "model/links.h"
 #include "model/texts.h"
 #include "platform/linklauncher.h"
 #include "tests/support/testsupport.h"
+#include "widgets/sidepanel.h"
 
 #include <QDesktopServices>
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main calendar window: its controls, how it is drawn, what a click does,
 // and its frame.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page model, the page windows made from the catalogue, and what happens when a
 // page cannot be made.
 
@@ -344,8 +347,8 @@ void TestPages::reopenedPaneSharesItsPalette_data()
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("base");
     QTest::newRow("usual colours") << QStringLiteral("Frm10") << QColor(Qt::black) << QColor(Qt::white);
-    QTest::newRow("blue on the active border")
-        << QStringLiteral("FrmNamPhucAmHoaDoiSongGiaDinh") << QColor(Qt::blue) << Color(Color::System::ActiveBorder).toQColor();
+    QTest::newRow("blue on the active border") << QStringLiteral("FrmNamPhucAmHoaDoiSongGiaDinh") << QColor(Qt::blue)
+                                               << Color(Color::System::ActiveBorder).toQColor();
 }
 
 void TestPages::reopenedPaneSharesItsPalette()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing a page: a day printed to a PDF file and read back with poppler's tools,
 // and the two ways the reader asks for it, Ctrl+P and the pane's context menu.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sharp at any scale: on a screen at twice the pixels (this test runs with
 // QT_SCALE_FACTOR=2) every picture, icon and pointer is read from its rendering at twice
 // the size and keeps its logical size; at 100 % the pictures are read as they always were.

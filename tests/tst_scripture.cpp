@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The readings: references parsed and expanded from the stored verses, every day's
 // readings matching their labels, every verse paired with the English it renders,
 // and the glossary's names and formulas held everywhere.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The side panel: every command's pages, links and message boxes, in order.
 
 #include "model/links.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader's text size in the reading panes: its steps and limits, the keys and the
 // wheel that change it, the place kept, and a fresh page at the defined size.
 

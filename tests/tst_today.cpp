@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up date: the today label, the stored key, and which days open pages.
 
-#include "widgets/frmthang5.h"
-#include "model/today.h"
 #include "model/links.h"
 #include "model/texts.h"
-#include "widgets/pagemanager.h"
+#include "model/today.h"
 #include "platform/clock.h"
 #include "platform/contentstore.h"
-#include "widgets/unilabel.h"
 #include "tests/support/testsupport.h"
+#include "widgets/frmthang5.h"
+#include "widgets/pagemanager.h"
+#include "widgets/unilabel.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Unicode text controls, the bundled fonts and the twips and colour conversions.
 
 #include "platform/colors.h"

@@ -1,12 +1,15 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the size of every stored text as the program holds it (UTF-16 code units,
 // CR LF counted as two) and its line count; for day texts also each section's size,
 // then the readings of each day with the number of verses they take.
 //   contentreport
 
 #include "model/daytext.h"
+#include "model/pagecatalog.h"
 #include "model/scripture.h"
 #include "model/texts.h"
-#include "model/pagecatalog.h"
 #include "platform/contentstore.h"
 
 #include <QCoreApplication>

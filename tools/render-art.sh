@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The Vesperon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture, icon and pointer of Vesperon from the SVG sources in tools/art/
 # into content/images/, at the exact pixel sizes and file kinds the program loads, and
 # draws the contact sheet docs/artwork-contact-sheet.png. Each is also rendered at twice

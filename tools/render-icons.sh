@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The Vesperon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's icon for desktop menus into desktop/icons/: one PNG for each size of
 # the hicolor icon theme, from the sources of the window icon. Up to 24 pixels the simplified
 # cut (main-icon-16.svg) is used, where the full drawing (main-icon.svg) blurs into a spot;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders a window of the program to a PNG file, offscreen, for the README and for
 // visual review:
 //   screenshot [--date YYYY-MM-DD] [--page NAME] [--button N] out.png

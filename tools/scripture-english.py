@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Vesperon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes content/scripture/en/<book>.txt: the World English Bible text of every verse
 the May readings use, one verse a line ("chapter:verse text"), poetic lines joined by
 " / ". Needs Debian's sword-text-web and diatheke; the build and the tests do not.

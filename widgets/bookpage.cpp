@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "bookpage.h"
 
-#include "model/bookcontrols.h"
+#include "accessibility.h"
+#include "messagebox.h"
 #include "model/application.h"
+#include "model/bookcontrols.h"
 #include "model/texts.h"
 #include "platform/colors.h"
-#include "messagebox.h"
-#include "unitextbox.h"
-#include "accessibility.h"
 #include "platform/twips.h"
 #include "pointers.h"
+#include "unitextbox.h"
 
 #include <QApplication>
 #include <QKeyEvent>

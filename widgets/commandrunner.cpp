@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "commandrunner.h"
 
+#include "messagebox.h"
 #include "model/application.h"
 #include "model/contact.h"
 #include "model/links.h"
 #include "pagemanager.h"
 #include "platform/linklauncher.h"
-#include "messagebox.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "helppage.h"
 
-#include "model/helpcontrols.h"
 #include "accessibility.h"
 #include "model/abbreviations.h"
 #include "model/contact.h"
+#include "model/helpcontrols.h"
 #include "platform/twips.h"
 #include "uniframe.h"
 #include "unilabel.h"

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: The Vesperon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "platform/colors.h"
 #include "fonts.h"
+#include "platform/colors.h"
 
 #include <QWidget>
 

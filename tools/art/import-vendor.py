@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Vesperon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Copy the openly licensed drawings used by our artwork into tools/art/vendor/.
 
 The copies are committed, so rendering needs none of the packages below. Run this
