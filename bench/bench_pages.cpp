@@ -11,6 +11,7 @@
 // - every page once, <runs> rounds after that (spread over the rounds' sums).
 
 #include "benchsupport.h"
+#include "model/calendar.h"
 #include "model/pagecatalog.h"
 #include "model/texts.h"
 #include "platform/clock.h"
@@ -136,7 +137,7 @@ int largestDay()
 {
     int best = 1;
     qsizetype bestSize = 0;
-    for (int day = 1; day <= Texts::daysInMay; ++day) {
+    for (int day = 1; day <= Calendar::days; ++day) {
         const qsizetype size = Texts::day(day).value_or(QString()).size();
         if (size > bestSize) {
             best = day;

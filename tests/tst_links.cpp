@@ -3,9 +3,9 @@
 
 // The link table and the one way addresses reach the browser.
 
+#include "model/calendar.h"
 #include "model/dayactions.h"
 #include "model/links.h"
-#include "model/texts.h"
 #include "platform/linklauncher.h"
 #include "tests/support/testsupport.h"
 #include "widgets/sidepanel.h"
@@ -87,7 +87,7 @@ void TestLinks::everyLinkTheCommandsNameExists()
                     QStringLiteral("%1 names link %2, which its name does not find").arg(owner, QLatin1String(name))));
         }
     };
-    for (int day = 1; day <= Texts::daysInMay; ++day) {
+    for (int day = 1; day <= Calendar::days; ++day) {
         check(DayActions::click(day), QStringLiteral("the click of day %1").arg(day));
         check(DayActions::startup(day), QStringLiteral("the start-up of day %1").arg(day));
     }

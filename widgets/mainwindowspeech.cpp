@@ -37,14 +37,14 @@ const LabelDef *lunarLabel(int day)
 
 QString date(int day)
 {
-    const QDate date(year, month, day);
+    const QDate date(Calendar::year, Calendar::month, day);
     // The weekday names of the grid, Sunday first.
     QString weekday;
     for (const LabelDef &d : labels()) {
         if (d.role == LabelRole::Weekday && d.index == date.dayOfWeek() % 7)
             weekday = QString::fromUtf8(d.caption);
     }
-    return QStringLiteral("%1, %2 tháng %3 năm %4").arg(weekday).arg(day).arg(month).arg(year);
+    return QStringLiteral("%1, %2 tháng %3 năm %4").arg(weekday).arg(day).arg(Calendar::month).arg(Calendar::year);
 }
 
 QString lunarDate(int day)
@@ -53,7 +53,7 @@ QString lunarDate(int day)
     // the day alone elsewhere: the month carries over from the days before.
     int lunarDay = 0;
     int lunarMonth = 0;
-    for (int d = 1; d <= day && d <= daysInMonth; ++d) {
+    for (int d = 1; d <= day && d <= Calendar::days; ++d) {
         const LabelDef *l = lunarLabel(d);
         if (!l)
             return {};
@@ -103,9 +103,9 @@ Accessibility::Text label(const LabelDef &d, const QString &caption)
     case LabelRole::DayNumber:
         return {dayName(d.day), Steps::describe(DayActions::click(d.day))};
     case LabelRole::LunarDate:
-        return {lunarDate(dayOf(d)), QStringLiteral("Âm lịch của ngày %1 tháng %2").arg(dayOf(d)).arg(month)};
+        return {lunarDate(dayOf(d)), QStringLiteral("Âm lịch của ngày %1 tháng %2").arg(dayOf(d)).arg(Calendar::month)};
     case LabelRole::Caption:
-        return {Accessibility::spoken(caption), QStringLiteral("Ngày %1 tháng %2").arg(dayOf(d)).arg(month)};
+        return {Accessibility::spoken(caption), QStringLiteral("Ngày %1 tháng %2").arg(dayOf(d)).arg(Calendar::month)};
     case LabelRole::Decoration:
         return {Accessibility::spoken(caption), QString::fromUtf8(monthTitleDescription)};
     case LabelRole::Today:
