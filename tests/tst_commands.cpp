@@ -10,8 +10,8 @@
 #include "model/mainwindowlayout.h"
 #include "model/pagecatalog.h"
 #include "model/pageid.h"
+#include "model/sidepanel.h"
 #include "model/today.h"
-#include "widgets/sidepanel.h"
 
 #include <QSet>
 #include <QTest>

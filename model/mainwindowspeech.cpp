@@ -3,10 +3,9 @@
 
 #include "mainwindowspeech.h"
 
-#include "model/spokentext.h"
-
-#include "model/dayactions.h"
+#include "dayactions.h"
 #include "sidepanel.h"
+#include "spokentext.h"
 
 #include <QDate>
 
@@ -112,8 +111,9 @@ Accessibility::Text label(const LabelDef &d, const QString &caption)
         return {Accessibility::spoken(caption), QString::fromUtf8(todayDescription)};
     case LabelRole::Command: {
         const SideCommand *command = SidePanel::find(QString::fromLatin1(d.name));
+        // Every command label has its command: the window is bound from the same table.
         if (!command)
-            return {Accessibility::spoken(caption), {}};
+            qFatal("MainWindowSpeech::label: the label %s has no command in the side panel's table", d.name);
         return {QString::fromUtf8(command->spokenName), Steps::describe(command->steps)};
     }
     }
