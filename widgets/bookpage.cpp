@@ -44,7 +44,9 @@ void BookPage::bindControls()
         m_buttons << button;
     }
     m_reading = findChild<UniTextBox *>(QString::fromLatin1(BookControls::paneName));
-    Q_ASSERT(m_buttons.size() == buttonCount && m_reading);
+    if (m_buttons.size() != buttonCount || !m_reading)
+        qFatal("BookPage: %d day buttons and %s reading pane were built, not %d and one", int(m_buttons.size()),
+            m_reading ? "a" : "no", buttonCount);
 }
 
 bool BookPage::load(QString *error)

@@ -16,7 +16,8 @@
 void HelpPage::bindControls()
 {
     auto *close = findChild<QPushButton *>(QString::fromLatin1(HelpControls::closeButton));
-    Q_ASSERT(close);
+    if (!close)
+        qFatal("HelpPage: the close button %s was not built", HelpControls::closeButton);
     // Closes this page only, exactly as its close box does.
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -199,9 +199,9 @@ QList<QWidget *> build(
     QHash<QString, QWidget *> frames;
     for (const ControlDefinition &c : controls) {
         QWidget *parent = c.parent.isEmpty() ? window : frames.value(c.parent);
-        Q_ASSERT_X(parent, "PageBuilder::build", "a control names a frame that comes later or not at all");
         if (!parent)
-            parent = window;
+            qFatal("PageBuilder::build: %s names the frame %s, which comes later or not at all", qPrintable(c.name),
+                qPrintable(c.parent));
         QWidget *control = createControl(c, parent);
         if (c.kind == ControlKind::Frame)
             frames.insert(c.name, control);
