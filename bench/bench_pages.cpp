@@ -13,6 +13,7 @@
 #include "benchsupport.h"
 #include "model/calendar.h"
 #include "model/pagecatalog.h"
+#include "model/pageid.h"
 #include "model/texts.h"
 #include "platform/clock.h"
 #include "platform/linklauncher.h"
@@ -179,7 +180,7 @@ int main(int argc, char *argv[])
     }
 
     const int day = largestDay();
-    const QString dayName = PageCatalog::dayPageName(day);
+    const QString dayName = PageIds::name(PageIds::day(day));
     const Target &dayTarget = targets[names.indexOf(dayName)];
     std::vector<double> dayProgram, dayBare, dayProgramCpu, dayBareCpu;
     for (int i = 0; i < *runs; ++i) {

@@ -78,7 +78,7 @@ ControlDefinition pictureBox(int left, int top, int width, int height, const cha
 PageDefinition dayPage(int day)
 {
     PageDefinition p;
-    p.name = dayPageName(day);
+    p.name = PageIds::name(PageIds::day(day));
     p.clientWidth = 7920;
     p.clientHeight = 9450;
     p.icon = dayIcon;
@@ -238,11 +238,6 @@ const std::vector<PageDefinition> &catalogue()
 }
 
 } // namespace
-
-QString dayPageName(int day)
-{
-    return PageIds::name(PageIds::day(day));
-}
 
 const PageDefinition *find(const QString &name)
 {

@@ -16,11 +16,9 @@
 #include "pictures.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
-#include "platform/contentstore.h"
 #include "platform/placement.h"
 #include "platform/twips.h"
 #include "pointers.h"
-#include "shapes.h"
 #include "unilabel.h"
 
 #include <QCloseEvent>

@@ -3,13 +3,7 @@
 
 #include "helppage.h"
 
-#include "accessibility.h"
-#include "model/abbreviations.h"
-#include "model/contact.h"
 #include "model/helpcontrols.h"
-#include "platform/twips.h"
-#include "uniframe.h"
-#include "unilabel.h"
 
 #include <QPushButton>
 

@@ -133,8 +133,8 @@ std::unique_ptr<Page> makePage(const PageDefinition &definition, QWidget *owner)
     return std::make_unique<Page>(definition, owner);
 }
 
-} // namespace
-
+// What screen readers say for a control: its own words, or else a text pane says
+// \a paneText and a label or frame its caption.
 Accessibility::Text spokenText(const ControlDefinition &control, const Accessibility::Text &paneText)
 {
     if (!control.spoken.name.isEmpty())
@@ -156,6 +156,7 @@ Accessibility::Text spokenText(const ControlDefinition &control, const Accessibi
     return control.spoken;
 }
 
+// One control of a definition, placed on \a parent.
 QWidget *createControl(const ControlDefinition &c, QWidget *parent)
 {
     QWidget *control = nullptr;
@@ -191,6 +192,23 @@ QWidget *createControl(const ControlDefinition &c, QWidget *parent)
     return control;
 }
 
+// The controls of \a made (made from \a controls) that take the keyboard focus, in keyboard order.
+QList<QWidget *> tabOrder(const std::vector<ControlDefinition> &controls, const QList<QWidget *> &made)
+{
+    std::vector<std::size_t> order(controls.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+        [&controls](std::size_t a, std::size_t b) { return controls[a].tabIndex < controls[b].tabIndex; });
+    QList<QWidget *> result;
+    for (const std::size_t i : order) {
+        if (takesFocus(controls[i].kind))
+            result << made.at(qsizetype(i));
+    }
+    return result;
+}
+
+} // namespace
+
 QList<QWidget *> build(
     const std::vector<ControlDefinition> &controls, QWidget *window, const Accessibility::Text &paneText)
 {
@@ -214,20 +232,6 @@ QList<QWidget *> build(
         made << control;
     }
     return made;
-}
-
-QList<QWidget *> tabOrder(const std::vector<ControlDefinition> &controls, const QList<QWidget *> &made)
-{
-    std::vector<std::size_t> order(controls.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-        [&controls](std::size_t a, std::size_t b) { return controls[a].tabIndex < controls[b].tabIndex; });
-    QList<QWidget *> result;
-    for (const std::size_t i : order) {
-        if (takesFocus(controls[i].kind))
-            result << made.at(qsizetype(i));
-    }
-    return result;
 }
 
 std::unique_ptr<Page> create(const PageDefinition &definition, QWidget *owner)
