@@ -13,6 +13,7 @@
 
 #include "benchsupport.h"
 #include "model/pagecatalog.h"
+#include "model/pageid.h"
 #include "model/texts.h"
 #include "platform/clock.h"
 #include "platform/linklauncher.h"
@@ -88,7 +89,7 @@ public:
     void cycle(Scenario scenario) override
     {
         if (scenario == Scenario::Day10)
-            openAndClose(scenario, PageCatalog::dayPageName(10));
+            openAndClose(scenario, PageIds::name(PageIds::day(10)));
         else if (scenario == Scenario::Book)
             openAndClose(scenario, bookName);
         else {

@@ -11,7 +11,9 @@
 // - every page once, <runs> rounds after that (spread over the rounds' sums).
 
 #include "benchsupport.h"
+#include "model/calendar.h"
 #include "model/pagecatalog.h"
+#include "model/pageid.h"
 #include "model/texts.h"
 #include "platform/clock.h"
 #include "platform/linklauncher.h"
@@ -136,7 +138,7 @@ int largestDay()
 {
     int best = 1;
     qsizetype bestSize = 0;
-    for (int day = 1; day <= Texts::daysInMay; ++day) {
+    for (int day = 1; day <= Calendar::days; ++day) {
         const qsizetype size = Texts::day(day).value_or(QString()).size();
         if (size > bestSize) {
             best = day;
@@ -178,7 +180,7 @@ int main(int argc, char *argv[])
     }
 
     const int day = largestDay();
-    const QString dayName = PageCatalog::dayPageName(day);
+    const QString dayName = PageIds::name(PageIds::day(day));
     const Target &dayTarget = targets[names.indexOf(dayName)];
     std::vector<double> dayProgram, dayBare, dayProgramCpu, dayBareCpu;
     for (int i = 0; i < *runs; ++i) {

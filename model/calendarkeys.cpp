@@ -3,13 +3,13 @@
 
 #include "calendarkeys.h"
 
+#include "calendar.h"
 #include "today.h"
 
 namespace CalendarKeys {
 
 int move(int day, Move move)
 {
-    constexpr int week = 7;
     int to = day;
     switch (move) {
     case Move::PreviousDay:
@@ -19,10 +19,10 @@ int move(int day, Move move)
         to = day + 1;
         break;
     case Move::PreviousWeek:
-        to = day - week;
+        to = day - Calendar::week;
         break;
     case Move::NextWeek:
-        to = day + week;
+        to = day + Calendar::week;
         break;
     }
     return to >= firstDay && to <= lastDay ? to : day;

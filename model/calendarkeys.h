@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "texts.h"
+#include "calendar.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@
 namespace CalendarKeys {
 
 inline constexpr int firstDay = 1;
-inline constexpr int lastDay = Texts::daysInMay;
+inline constexpr int lastDay = Calendar::days;
 
 enum class Move { PreviousDay, NextDay, PreviousWeek, NextWeek };
 

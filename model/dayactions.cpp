@@ -3,6 +3,8 @@
 
 #include "dayactions.h"
 
+#include "calendar.h"
+
 #include <array>
 
 namespace DayActions {
@@ -18,9 +20,9 @@ constexpr PageId frm(int day)
 
 // An ordinary day: its reading page, titled with its date.
 using Ordinary = std::array<Step, 2>;
-constexpr std::array<Ordinary, Texts::daysInMay> ordinary = [] {
-    std::array<Ordinary, Texts::daysInMay> days {};
-    for (int day = 1; day <= Texts::daysInMay; ++day)
+constexpr std::array<Ordinary, Calendar::days> ordinary = [] {
+    std::array<Ordinary, Calendar::days> days {};
+    for (int day = 1; day <= Calendar::days; ++day)
         days[day - 1] = {showPage(frm(day)), setDayCaption(frm(day))};
     return days;
 }();
@@ -65,7 +67,7 @@ constexpr std::array<Exception, 2> startupExceptions {{
 
 std::span<const Step> command(std::span<const Exception> exceptions, int day)
 {
-    if (day < 1 || day > Texts::daysInMay)
+    if (day < 1 || day > Calendar::days)
         qFatal("DayActions: %d is no day of May", day);
     for (const Exception &e : exceptions) {
         if (e.day == day)

@@ -304,10 +304,10 @@ int dayAt(int x, int y)
         return 0;
     const int column = (x - gridLeft) / cellWidth;
     const int row = (y - gridTop) / cellHeight;
-    if (column >= gridColumns || row >= gridRows)
+    if (column >= Calendar::week || row >= gridRows)
         return 0;
-    const int day = row * gridColumns + column - firstDayColumn + 1;
-    return day >= 1 && day <= daysInMonth ? day : 0;
+    const int day = row * Calendar::week + column - Calendar::firstWeekdayColumn + 1;
+    return day >= 1 && day <= Calendar::days ? day : 0;
 }
 
 std::span<const LineDef> lines()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "application.h"
+#include "calendar.h"
 #include "controltypes.h"
 #include "pagedefinition.h"
 #include <QtGlobal>
@@ -23,17 +24,13 @@ inline constexpr const char *caption = Application::title;
 inline constexpr const char *backPicture = ":/content/images/main-background.jpg";
 inline constexpr const char *icon = ":/content/images/main-icon.ico";
 
-// The month grid: seven columns from Sunday, five rows of weeks; 1 May is a Thursday.
+// The month grid: a column for each day of the week from Sunday, five rows of weeks
+// (Calendar holds the month and where its first day stands).
 inline constexpr int gridLeft = 120;
 inline constexpr int gridTop = 1200;
 inline constexpr int cellWidth = 2160;
 inline constexpr int cellHeight = 1560;
-inline constexpr int gridColumns = 7;
 inline constexpr int gridRows = 5;
-inline constexpr int firstDayColumn = 4;
-inline constexpr int daysInMonth = 31;
-inline constexpr int year = 2014;
-inline constexpr int month = 5;
 
 // What screen readers say for the window and for the labels that are neither days nor
 // commands (those are named from their day and from the side panel's table).

@@ -4,9 +4,9 @@
 #include "pagecatalog.h"
 
 #include "bookcontrols.h"
+#include "calendar.h"
 #include "helpcontrols.h"
 #include "pageid.h"
-#include "texts.h"
 
 namespace PageCatalog {
 
@@ -78,15 +78,17 @@ ControlDefinition pictureBox(int left, int top, int width, int height, const cha
 PageDefinition dayPage(int day)
 {
     PageDefinition p;
-    p.name = dayPageName(day);
+    p.name = PageIds::name(PageIds::day(day));
     p.clientWidth = 7920;
     p.clientHeight = 9450;
     p.icon = dayIcon;
     p.day = day;
-    p.title = QStringLiteral("Ngày %1/5/2014").arg(day);
+    p.title = Calendar::dayTitle(day, Calendar::DayDigits::AsIs);
     p.summary = QStringLiteral("Các bài đọc Thánh Lễ, 5 phút Lời Chúa, hạnh các thánh, lẽ sống mỗi ngày và bài "
-                               "Sách Tháng Đức Bà của ngày %1 tháng 5 năm 2014.")
-                    .arg(day);
+                               "Sách Tháng Đức Bà của ngày %1 tháng %2 năm %3.")
+                    .arg(day)
+                    .arg(Calendar::month)
+                    .arg(Calendar::year);
     ControlDefinition pane = textPane(0, 0, 7935, 9495);
     // Two day pages were laid out with a differently named pane.
     if (day == 1 || day == 6)
@@ -112,7 +114,7 @@ PageDefinition topicPage(
 std::vector<PageDefinition> build()
 {
     std::vector<PageDefinition> pages;
-    for (int day = 1; day <= Texts::daysInMay; ++day)
+    for (int day = 1; day <= Calendar::days; ++day)
         pages.push_back(dayPage(day));
 
     {
@@ -236,11 +238,6 @@ const std::vector<PageDefinition> &catalogue()
 }
 
 } // namespace
-
-QString dayPageName(int day)
-{
-    return PageIds::name(PageIds::day(day));
-}
 
 const PageDefinition *find(const QString &name)
 {

@@ -16,6 +16,4 @@ const PageDefinition *find(const QString &name);
 /** Page names in catalogue order: the day pages, the feast and topic pages, the book and help pages. */
 QStringList names();
 
-QString dayPageName(int day);
-
 } // namespace PageCatalog

@@ -3,6 +3,8 @@
 
 #include "pageid.h"
 
+#include "calendar.h"
+
 #include <array>
 
 namespace PageIds {
@@ -57,7 +59,7 @@ std::optional<PageId> fromName(QStringView name)
     bool ok = false;
     const int day = number.toInt(&ok);
     // "Frm9" only: no sign, no leading zero.
-    if (!ok || day < 1 || day > Texts::daysInMay || number != QString::number(day))
+    if (!ok || day < 1 || day > Calendar::days || number != QString::number(day))
         return std::nullopt;
     return PageId(day);
 }
@@ -65,7 +67,7 @@ std::optional<PageId> fromName(QStringView name)
 QList<PageId> all()
 {
     QList<PageId> ids;
-    for (int day = 1; day <= Texts::daysInMay; ++day)
+    for (int day = 1; day <= Calendar::days; ++day)
         ids << PageId(day);
     for (const Named &n : named)
         ids << n.id;

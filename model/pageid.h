@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "texts.h"
+#include "calendar.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +33,7 @@ namespace PageIds {
 /** The reading page of a day of May, 1 to 31. */
 constexpr PageId day(int day)
 {
-    if (day < 1 || day > Texts::daysInMay)
+    if (day < 1 || day > Calendar::days)
         qFatal("PageIds::day: %d is no day of May", day);
     return PageId(day);
 }
@@ -42,7 +42,7 @@ constexpr PageId day(int day)
 constexpr int dayOf(PageId id)
 {
     const int value = int(id);
-    return value >= 1 && value <= Texts::daysInMay ? value : 0;
+    return value >= 1 && value <= Calendar::days ? value : 0;
 }
 
 /** The stored name of a page: "Frm10", "FrmHelp". */

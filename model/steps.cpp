@@ -3,9 +3,9 @@
 
 #include "steps.h"
 
+#include "calendar.h"
 #include "contact.h"
 #include "links.h"
-#include "mainwindowlayout.h"
 #include "pagecatalog.h"
 
 #include <QStringList>
@@ -25,10 +25,7 @@ QString contactText()
 
 QString dayCaption(int day)
 {
-    return QStringLiteral("Ngày %1/%2/%3")
-        .arg(day, 2, 10, QLatin1Char('0'))
-        .arg(MainWindowLayout::month)
-        .arg(MainWindowLayout::year);
+    return Calendar::dayTitle(day, Calendar::DayDigits::Two);
 }
 
 QString describe(std::span<const Step> steps)

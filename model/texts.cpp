@@ -3,6 +3,7 @@
 
 #include "texts.h"
 
+#include "calendar.h"
 #include "platform/contentstore.h"
 #include "scripture.h"
 
@@ -150,7 +151,7 @@ std::optional<QString> day(int day, QString *error)
             *error = path;
         return std::nullopt;
     };
-    if (day < 1 || day > daysInMay)
+    if (day < 1 || day > Calendar::days)
         return failWith(dayPath(day));
     const std::optional<QString> own = ContentStore::text(dayPath(day));
     if (!own)

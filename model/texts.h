@@ -14,7 +14,6 @@
 namespace Texts {
 
 inline constexpr int bookPanes = 32; // the introduction, then one devotion per day of May
-inline constexpr int daysInMay = 31;
 
 QString bookPath(int pane);
 QString dayPath(int day);

@@ -3,14 +3,10 @@
 
 #include "today.h"
 
+#include "calendar.h"
 #include "dayactions.h"
-#include "texts.h"
 
 namespace Today {
-
-namespace {
-constexpr int may = 5;
-} // namespace
 
 QString text(const QDate &date)
 {
@@ -29,8 +25,8 @@ int matchingDay(const QString &key)
     if (!ok)
         return 0;
     // Compared in day order; at most one day can match.
-    for (int day = 1; day <= Texts::daysInMay; ++day) {
-        if (value == day * 10 + may)
+    for (int day = 1; day <= Calendar::days; ++day) {
+        if (value == day * 10 + Calendar::month)
             return day;
     }
     return 0;

@@ -4,14 +4,14 @@
 // Every command the main window binds, walked table by table without a window: each
 // page and link id resolves, and each step can run where it stands.
 
+#include "model/calendar.h"
 #include "model/dayactions.h"
 #include "model/links.h"
 #include "model/mainwindowlayout.h"
 #include "model/pagecatalog.h"
 #include "model/pageid.h"
-#include "model/texts.h"
+#include "model/sidepanel.h"
 #include "model/today.h"
-#include "widgets/sidepanel.h"
 
 #include <QSet>
 #include <QTest>
@@ -111,7 +111,7 @@ void TestCommands::everyLabelHasOneCommand()
     for (const LabelDef &d : labels()) {
         const QString name = QString::fromLatin1(d.name);
         if (d.role == LabelRole::DayNumber) {
-            QVERIFY2(d.day >= 1 && d.day <= Texts::daysInMay, qPrintable(name));
+            QVERIFY2(d.day >= 1 && d.day <= Calendar::days, qPrintable(name));
             QVERIFY2(!days.contains(d.day), qPrintable(name + QStringLiteral(": a day with two numbers")));
             days << d.day;
             QCOMPARE(dayLabel(d.day).name, d.name);
@@ -124,7 +124,7 @@ void TestCommands::everyLabelHasOneCommand()
                 qPrintable(name + QStringLiteral(" has a command but is not clickable")));
         }
     }
-    QCOMPARE(days.size(), Texts::daysInMay);
+    QCOMPARE(days.size(), Calendar::days);
     for (const SideCommand &command : SidePanel::commands())
         QVERIFY2(commands.contains(QString::fromLatin1(command.control)), command.control);
     QCOMPARE(commands.size(), qsizetype(SidePanel::commands().size()));
@@ -135,7 +135,7 @@ void TestCommands::everyStepCanRun_data()
     QTest::addColumn<Table>("table");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("day"); // the day whose page the command opens first; 0 for none
-    for (int day = 1; day <= Texts::daysInMay; ++day) {
+    for (int day = 1; day <= Calendar::days; ++day) {
         QTest::addRow("click of day %d", day) << Table::Click << QString::number(day) << day;
         QTest::addRow("start-up of day %d", day) << Table::Startup << QString::number(day) << day;
     }

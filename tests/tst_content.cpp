@@ -8,7 +8,6 @@
 #include "model/pagecatalog.h"
 #include "model/texts.h"
 #include "tests/support/contentfacts.h"
-#include "tests/support/testsupport.h"
 #include "tests/support/textlines.h"
 
 #include <QDirIterator>
@@ -23,8 +22,6 @@ class TestContent : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestSupport::install(); }
-
     void commonForm_data();
     void commonForm();
     void bookDevotion_data();
@@ -294,5 +291,5 @@ void TestContent::visitationPageIsTheSaintsSectionOfDay31()
     QCOMPARE(saints, page);
 }
 
-QTEST_MAIN(TestContent)
+QTEST_GUILESS_MAIN(TestContent)
 #include "tst_content.moc"

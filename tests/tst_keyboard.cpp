@@ -4,6 +4,7 @@
 // The keyboard: the focus ring of the main window over the days and the clickable
 // labels, and the keys every page takes.
 
+#include "model/bookcontrols.h"
 #include "model/mainwindowlayout.h"
 #include "platform/clock.h"
 #include "tests/support/testsupport.h"
@@ -341,7 +342,7 @@ void TestKeyboard::bookButtonsArePressedWithEnterAndSpace_data()
     QTest::newRow("Enter on day 5") << int(Qt::Key_Enter) << 4 << 5;
     QTest::newRow("Return on day 31") << int(Qt::Key_Return) << 30 << 31;
     QTest::newRow("Space on day 12") << int(Qt::Key_Space) << 11 << 12;
-    QTest::newRow("Return on the month") << int(Qt::Key_Return) << int(BookPage::monthButton) << 0;
+    QTest::newRow("Return on the month") << int(Qt::Key_Return) << int(BookControls::monthButton) << 0;
 }
 
 void TestKeyboard::bookButtonsArePressedWithEnterAndSpace()

@@ -3,15 +3,17 @@
 
 // The link table and the one way addresses reach the browser.
 
+#include "model/calendar.h"
 #include "model/dayactions.h"
 #include "model/links.h"
-#include "model/texts.h"
+#include "model/sidepanel.h"
 #include "platform/linklauncher.h"
-#include "tests/support/testsupport.h"
-#include "widgets/sidepanel.h"
+#include "tests/support/linkrecorder.h"
 
 #include <QDesktopServices>
 #include <QTest>
+
+#include <optional>
 
 // Takes the https addresses the desktop service is asked to open, for as long as it lives.
 class UrlCatcher : public QObject
@@ -33,13 +35,8 @@ class TestLinks : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_recorder = &TestSupport::install(); }
-    void init()
-    {
-        m_seams.emplace();
-        m_recorder->clear();
-    }
-    void cleanup() { m_seams.reset(); }
+    void init() { m_recorder.emplace(); }
+    void cleanup() { m_recorder.reset(); }
 
     void everyAddressIsWellFormedHttps_data();
     void everyAddressIsWellFormedHttps();
@@ -49,8 +46,7 @@ private slots:
     void desktopServiceReceivesTheAddress();
 
 private:
-    std::optional<TestSupport::Seams> m_seams;
-    TestSupport::Recorder *m_recorder = nullptr;
+    std::optional<TestSupport::LinkRecorder> m_recorder;
 };
 
 void TestLinks::everyAddressIsWellFormedHttps_data()
@@ -87,7 +83,7 @@ void TestLinks::everyLinkTheCommandsNameExists()
                     QStringLiteral("%1 names link %2, which its name does not find").arg(owner, QLatin1String(name))));
         }
     };
-    for (int day = 1; day <= Texts::daysInMay; ++day) {
+    for (int day = 1; day <= Calendar::days; ++day) {
         check(DayActions::click(day), QStringLiteral("the click of day %1").arg(day));
         check(DayActions::startup(day), QStringLiteral("the start-up of day %1").arg(day));
     }
@@ -99,27 +95,28 @@ void TestLinks::openLinkHandsTheAddressOverUnchanged()
 {
     LinkLauncher::open(Links::url(LinkId::AuthorPage));
     LinkLauncher::open(Links::url(LinkId::HymnsFatima));
-    QCOMPARE(m_recorder->links.size(), 2);
-    QCOMPARE(m_recorder->links.at(0).toEncoded(), QByteArray(Links::find(QStringLiteral("LinkAuthorPage"))->address));
-    QCOMPARE(m_recorder->links.at(1).toEncoded(), QByteArray(Links::find(QStringLiteral("LinkHymnsFatima"))->address));
+    QCOMPARE(m_recorder->links().size(), 2);
+    QCOMPARE(m_recorder->links().at(0).toEncoded(), QByteArray(Links::find(QStringLiteral("LinkAuthorPage"))->address));
+    QCOMPARE(
+        m_recorder->links().at(1).toEncoded(), QByteArray(Links::find(QStringLiteral("LinkHymnsFatima"))->address));
 }
 
 void TestLinks::unknownNameHasNoLink()
 {
     // Stored names become ids in one place; a name the table lacks has no link to open.
     QVERIFY(!Links::find(QStringLiteral("LinkNoSuchThing")));
-    QVERIFY(m_recorder->links.isEmpty());
+    QVERIFY(m_recorder->links().isEmpty());
 }
 
 void TestLinks::desktopServiceReceivesTheAddress()
 {
     // Without the test seam the address goes to the desktop's handler for https.
-    m_seams->openLinksOnDesktop();
+    m_recorder->openOnDesktop();
     UrlCatcher catcher;
     LinkLauncher::open(Links::url(LinkId::SongAscension));
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.first().toEncoded(), QByteArray(Links::find(QStringLiteral("LinkSongAscension"))->address));
 }
 
-QTEST_MAIN(TestLinks)
+QTEST_GUILESS_MAIN(TestLinks)
 #include "tst_links.moc"

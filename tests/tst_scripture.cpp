@@ -5,6 +5,7 @@
 // readings matching their labels, every verse paired with the English it renders,
 // and the glossary's names and formulas held everywhere.
 
+#include "model/calendar.h"
 #include "model/scripture.h"
 #include "model/texts.h"
 #include "platform/contentstore.h"
@@ -291,7 +292,7 @@ void TestScripture::brokenReadingNamesDayReadingAndVerse()
 void TestScripture::readingsMatchTheirLabels_data()
 {
     QTest::addColumn<int>("day");
-    for (int day = 1; day <= Texts::daysInMay; ++day)
+    for (int day = 1; day <= Calendar::days; ++day)
         QTest::addRow("day %02d", day) << day;
 }
 

@@ -6,6 +6,7 @@
 // then the readings of each day with the number of verses they take.
 //   contentreport
 
+#include "model/calendar.h"
 #include "model/daytext.h"
 #include "model/pagecatalog.h"
 #include "model/scripture.h"
@@ -46,7 +47,7 @@ int main(int argc, char *argv[])
         const std::optional<QString> t = Texts::book(pane);
         out << "book " << pane << '\t' << (t ? t->size() : -1) << '\t' << (t ? lineCount(*t) : 0) << "\t\n";
     }
-    for (int day = 1; day <= Texts::daysInMay; ++day) {
+    for (int day = 1; day <= Calendar::days; ++day) {
         const std::optional<DayText> d = Texts::dayText(day);
         const std::optional<QString> t = d ? std::optional<QString>(d->text()) : std::nullopt;
         out << "day " << day << '\t' << (t ? t->size() : -1) << '\t' << (t ? lineCount(*t) : 0) << '\t'
@@ -60,7 +61,7 @@ int main(int argc, char *argv[])
         out << name << '\t' << (t ? t->size() : -1) << '\t' << (t ? lineCount(*t) : 0) << "\t\n";
     }
     out << "\nday\treadings (verses)\n";
-    for (int day = 1; day <= Texts::daysInMay; ++day) {
+    for (int day = 1; day <= Calendar::days; ++day) {
         // The labels as stored, before their references are expanded.
         const std::optional<QString> stored = ContentStore::text(Texts::dayPath(day));
         const std::optional<DayText> d = stored ? DayText::parse(*stored) : std::nullopt;

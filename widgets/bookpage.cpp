@@ -3,14 +3,11 @@
 
 #include "bookpage.h"
 
-#include "accessibility.h"
 #include "messagebox.h"
 #include "model/application.h"
 #include "model/bookcontrols.h"
 #include "model/texts.h"
 #include "platform/colors.h"
-#include "platform/twips.h"
-#include "pointers.h"
 #include "unitextbox.h"
 
 #include <QApplication>
@@ -44,7 +41,9 @@ void BookPage::bindControls()
         m_buttons << button;
     }
     m_reading = findChild<UniTextBox *>(QString::fromLatin1(BookControls::paneName));
-    Q_ASSERT(m_buttons.size() == buttonCount && m_reading);
+    if (m_buttons.size() != BookControls::buttonCount || !m_reading)
+        qFatal("BookPage: %d day buttons and %s reading pane were built, not %d and one", int(m_buttons.size()),
+            m_reading ? "a" : "no", BookControls::buttonCount);
 }
 
 bool BookPage::load(QString *error)
@@ -69,9 +68,9 @@ bool BookPage::load(QString *error)
 
 void BookPage::chooseButton(int index)
 {
-    if (index < 0 || index >= buttonCount)
+    if (index < 0 || index >= BookControls::buttonCount)
         return;
-    const int pane = index == monthButton ? 0 : index + 1;
+    const int pane = index == BookControls::monthButton ? 0 : index + 1;
     m_reading->setText(m_texts.value(pane));
 }
 

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "model/bookcontrols.h"
 #include "page.h"
 
 #include <QPushButton>
@@ -31,10 +30,6 @@ class BookPage : public Page
     Q_OBJECT
 
 public:
-    static constexpr int buttonCount = BookControls::buttonCount;
-    static constexpr int monthButton = BookControls::monthButton; // "THÁNG 5": the introduction
-    static constexpr int readingPane = BookControls::readingPane;
-
     using Page::Page;
 
     /** Each button chooses its text; the page reads into its pane. */

@@ -49,7 +49,9 @@ bool CommandRunner::runStep(const Step &step, QString *error) const
         return m_pages.showPage(PageIds::name(step.page), error);
     case Step::Kind::SetDayCaption:
         // Only a reading page has a day to name; the tables are checked for it.
-        Q_ASSERT_X(PageIds::dayOf(step.page), "CommandRunner", "a day caption for a page that is not a day's");
+        if (!PageIds::dayOf(step.page))
+            qFatal("CommandRunner: a day caption for %s, which is not a day's reading page",
+                qPrintable(PageIds::name(step.page)));
         return m_pages.setCaption(PageIds::name(step.page), Steps::dayCaption(PageIds::dayOf(step.page)), error);
     case Step::Kind::OpenLink:
         // A link that cannot be opened is no failure: the browser's answer is not read.

@@ -4,25 +4,21 @@
 #include "frmthang5.h"
 
 #include "accessibility.h"
-
-#include "pointers.h"
-
 #include "focusring.h"
-#include "mainwindowspeech.h"
 #include "model/calendarkeys.h"
 #include "model/dayactions.h"
 #include "model/mainwindowlayout.h"
+#include "model/mainwindowspeech.h"
+#include "model/sidepanel.h"
 #include "model/today.h"
 #include "pagebuilder.h"
 #include "pagemanager.h"
 #include "pictures.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
-#include "platform/contentstore.h"
 #include "platform/placement.h"
 #include "platform/twips.h"
-#include "shapes.h"
-#include "sidepanel.h"
+#include "pointers.h"
 #include "unilabel.h"
 
 #include <QCloseEvent>

@@ -3,20 +3,15 @@
 
 #include "helppage.h"
 
-#include "accessibility.h"
-#include "model/abbreviations.h"
-#include "model/contact.h"
 #include "model/helpcontrols.h"
-#include "platform/twips.h"
-#include "uniframe.h"
-#include "unilabel.h"
 
 #include <QPushButton>
 
 void HelpPage::bindControls()
 {
     auto *close = findChild<QPushButton *>(QString::fromLatin1(HelpControls::closeButton));
-    Q_ASSERT(close);
+    if (!close)
+        qFatal("HelpPage: the close button %s was not built", HelpControls::closeButton);
     // Closes this page only, exactly as its close box does.
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }

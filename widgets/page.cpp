@@ -20,6 +20,21 @@
 
 #include <array>
 
+namespace {
+
+// What screen readers say for the page window: its title, what it holds and what its picture shows.
+Accessibility::Text spokenText(const PageDefinition &definition)
+{
+    QString description = definition.summary;
+    // The back picture is no control of its own: the window says what it shows.
+    if (!definition.backPictureShows.name.isEmpty())
+        description
+            += QStringLiteral(" %1: %2").arg(definition.backPictureShows.name, definition.backPictureShows.description);
+    return {definition.title, description};
+}
+
+} // namespace
+
 Page::Page(const PageDefinition &definition, QWidget *owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_definition(definition)
@@ -36,16 +51,6 @@ Page::Page(const PageDefinition &definition, QWidget *owner)
         m_background = Pictures::pixmap(definition.backPicture);
     Accessibility::apply(this, spokenText(definition));
     makeShortcuts();
-}
-
-Accessibility::Text Page::spokenText(const PageDefinition &definition)
-{
-    QString description = definition.summary;
-    // The back picture is no control of its own: the window says what it shows.
-    if (!definition.backPictureShows.name.isEmpty())
-        description
-            += QStringLiteral(" %1: %2").arg(definition.backPictureShows.name, definition.backPictureShows.description);
-    return {definition.title, description};
 }
 
 void Page::makeShortcuts()

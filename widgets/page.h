@@ -36,9 +36,6 @@ public:
     /** The control that has the keyboard focus when the page opens. */
     QWidget *firstControl() const;
 
-    /** What screen readers say for the page window: its title, what it holds and what its picture shows. */
-    static Accessibility::Text spokenText(const PageDefinition &definition);
-
     /** Controls in keyboard order; the first one gets the focus. Reading panes among them print the page. */
     void setTabOrderFrom(const QList<QWidget *> &controls);
 

@@ -133,8 +133,8 @@ std::unique_ptr<Page> makePage(const PageDefinition &definition, QWidget *owner)
     return std::make_unique<Page>(definition, owner);
 }
 
-} // namespace
-
+// What screen readers say for a control: its own words, or else a text pane says
+// \a paneText and a label or frame its caption.
 Accessibility::Text spokenText(const ControlDefinition &control, const Accessibility::Text &paneText)
 {
     if (!control.spoken.name.isEmpty())
@@ -156,6 +156,7 @@ Accessibility::Text spokenText(const ControlDefinition &control, const Accessibi
     return control.spoken;
 }
 
+// One control of a definition, placed on \a parent.
 QWidget *createControl(const ControlDefinition &c, QWidget *parent)
 {
     QWidget *control = nullptr;
@@ -191,31 +192,7 @@ QWidget *createControl(const ControlDefinition &c, QWidget *parent)
     return control;
 }
 
-QList<QWidget *> build(
-    const std::vector<ControlDefinition> &controls, QWidget *window, const Accessibility::Text &paneText)
-{
-    QList<QWidget *> made;
-    made.reserve(qsizetype(controls.size()));
-    QHash<QString, QWidget *> frames;
-    for (const ControlDefinition &c : controls) {
-        QWidget *parent = c.parent.isEmpty() ? window : frames.value(c.parent);
-        Q_ASSERT_X(parent, "PageBuilder::build", "a control names a frame that comes later or not at all");
-        if (!parent)
-            parent = window;
-        QWidget *control = createControl(c, parent);
-        if (c.kind == ControlKind::Frame)
-            frames.insert(c.name, control);
-        if (c.kind == ControlKind::Label || c.kind == ControlKind::PlainLabel) {
-            // A window of many captions starts without working out what each one says.
-            Accessibility::applyWhenAsked(control, [c] { return spokenText(c, {}); });
-        } else {
-            Accessibility::apply(control, spokenText(c, paneText));
-        }
-        made << control;
-    }
-    return made;
-}
-
+// The controls of \a made (made from \a controls) that take the keyboard focus, in keyboard order.
 QList<QWidget *> tabOrder(const std::vector<ControlDefinition> &controls, const QList<QWidget *> &made)
 {
     std::vector<std::size_t> order(controls.size());
@@ -228,6 +205,33 @@ QList<QWidget *> tabOrder(const std::vector<ControlDefinition> &controls, const 
             result << made.at(qsizetype(i));
     }
     return result;
+}
+
+} // namespace
+
+QList<QWidget *> build(
+    const std::vector<ControlDefinition> &controls, QWidget *window, const Accessibility::Text &paneText)
+{
+    QList<QWidget *> made;
+    made.reserve(qsizetype(controls.size()));
+    QHash<QString, QWidget *> frames;
+    for (const ControlDefinition &c : controls) {
+        QWidget *parent = c.parent.isEmpty() ? window : frames.value(c.parent);
+        if (!parent)
+            qFatal("PageBuilder::build: %s names the frame %s, which comes later or not at all", qPrintable(c.name),
+                qPrintable(c.parent));
+        QWidget *control = createControl(c, parent);
+        if (c.kind == ControlKind::Frame)
+            frames.insert(c.name, control);
+        if (c.kind == ControlKind::Label || c.kind == ControlKind::PlainLabel) {
+            // A window of many captions starts without working out what each one says.
+            Accessibility::applyWhenAsked(control, [c] { return spokenText(c, {}); });
+        } else {
+            Accessibility::apply(control, spokenText(c, paneText));
+        }
+        made << control;
+    }
+    return made;
 }
 
 std::unique_ptr<Page> create(const PageDefinition &definition, QWidget *owner)

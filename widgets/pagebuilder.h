@@ -24,16 +24,4 @@ std::unique_ptr<Page> create(const PageDefinition &definition, QWidget *owner);
 QList<QWidget *> build(
     const std::vector<ControlDefinition> &controls, QWidget *window, const Accessibility::Text &paneText = {});
 
-/** The controls of \a made (made from \a controls) that take the keyboard focus, in keyboard order. */
-QList<QWidget *> tabOrder(const std::vector<ControlDefinition> &controls, const QList<QWidget *> &made);
-
-/**
- * What screen readers say for \a control: its own words, or else a text pane says
- * \a paneText and a label or frame its caption.
- */
-Accessibility::Text spokenText(const ControlDefinition &control, const Accessibility::Text &paneText);
-
-/** One control of a definition, placed on \a parent. */
-QWidget *createControl(const ControlDefinition &control, QWidget *parent);
-
 } // namespace PageBuilder

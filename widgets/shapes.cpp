@@ -82,12 +82,6 @@ int PictureBox::borderWidth() const
     return 0;
 }
 
-void PictureBox::setBackColor(Color color)
-{
-    m_backColor = color;
-    update();
-}
-
 void PictureBox::fitToPicture()
 {
     if (!m_picture.isNull())

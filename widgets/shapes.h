@@ -39,7 +39,6 @@ public:
     RoundedBox(Color fill, Color border, QWidget *parent = nullptr);
 
     Color fillColor() const { return m_fill; }
-    Color borderColor() const { return m_border; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -73,7 +72,6 @@ public:
     void setBorder(Border border);
     Border border() const { return m_border; }
     int borderWidth() const;
-    void setBackColor(Color color);
 
     /** The box takes the picture's size plus its border on both sides. */
     void fitToPicture();

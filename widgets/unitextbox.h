@@ -21,11 +21,6 @@ class UniTextBox : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    // The text sizes the reader steps through, in percent of the size the pane was given.
-    static constexpr std::array<int, 14> textSizeSteps {
-        50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
-    static constexpr int normalTextSize = 100;
-
     explicit UniTextBox(QWidget *parent = nullptr);
 
     QString text() const;
@@ -65,6 +60,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // The text sizes the reader steps through, in percent of the size the pane was given.
+    static constexpr std::array<int, 14> textSizeSteps {
+        50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
+    static constexpr int normalTextSize = 100;
+
     void setTextSizePercent(int percent);
     int topLinePosition() const;
     void showAtTop(int position);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "model/steps.h"
+#include "steps.h"
 
 #include <span>
 

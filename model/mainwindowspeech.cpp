@@ -3,10 +3,9 @@
 
 #include "mainwindowspeech.h"
 
-#include "model/spokentext.h"
-
-#include "model/dayactions.h"
+#include "dayactions.h"
 #include "sidepanel.h"
+#include "spokentext.h"
 
 #include <QDate>
 
@@ -37,14 +36,14 @@ const LabelDef *lunarLabel(int day)
 
 QString date(int day)
 {
-    const QDate date(year, month, day);
+    const QDate date(Calendar::year, Calendar::month, day);
     // The weekday names of the grid, Sunday first.
     QString weekday;
     for (const LabelDef &d : labels()) {
         if (d.role == LabelRole::Weekday && d.index == date.dayOfWeek() % 7)
             weekday = QString::fromUtf8(d.caption);
     }
-    return QStringLiteral("%1, %2 tháng %3 năm %4").arg(weekday).arg(day).arg(month).arg(year);
+    return QStringLiteral("%1, %2 tháng %3 năm %4").arg(weekday).arg(day).arg(Calendar::month).arg(Calendar::year);
 }
 
 QString lunarDate(int day)
@@ -53,7 +52,7 @@ QString lunarDate(int day)
     // the day alone elsewhere: the month carries over from the days before.
     int lunarDay = 0;
     int lunarMonth = 0;
-    for (int d = 1; d <= day && d <= daysInMonth; ++d) {
+    for (int d = 1; d <= day && d <= Calendar::days; ++d) {
         const LabelDef *l = lunarLabel(d);
         if (!l)
             return {};
@@ -103,17 +102,18 @@ Accessibility::Text label(const LabelDef &d, const QString &caption)
     case LabelRole::DayNumber:
         return {dayName(d.day), Steps::describe(DayActions::click(d.day))};
     case LabelRole::LunarDate:
-        return {lunarDate(dayOf(d)), QStringLiteral("Âm lịch của ngày %1 tháng %2").arg(dayOf(d)).arg(month)};
+        return {lunarDate(dayOf(d)), QStringLiteral("Âm lịch của ngày %1 tháng %2").arg(dayOf(d)).arg(Calendar::month)};
     case LabelRole::Caption:
-        return {Accessibility::spoken(caption), QStringLiteral("Ngày %1 tháng %2").arg(dayOf(d)).arg(month)};
+        return {Accessibility::spoken(caption), QStringLiteral("Ngày %1 tháng %2").arg(dayOf(d)).arg(Calendar::month)};
     case LabelRole::Decoration:
         return {Accessibility::spoken(caption), QString::fromUtf8(monthTitleDescription)};
     case LabelRole::Today:
         return {Accessibility::spoken(caption), QString::fromUtf8(todayDescription)};
     case LabelRole::Command: {
         const SideCommand *command = SidePanel::find(QString::fromLatin1(d.name));
+        // Every command label has its command: the window is bound from the same table.
         if (!command)
-            return {Accessibility::spoken(caption), {}};
+            qFatal("MainWindowSpeech::label: the label %s has no command in the side panel's table", d.name);
         return {QString::fromUtf8(command->spokenName), Steps::describe(command->steps)};
     }
     }

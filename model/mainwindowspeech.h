@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "accessibility.h"
-#include "model/mainwindowlayout.h"
+#include "controltypes.h"
+#include "mainwindowlayout.h"
 
 #include <QString>
 #include <QStringList>
