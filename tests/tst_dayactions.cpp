@@ -151,6 +151,7 @@ void TestDayActions::startupOpensTheDaysPages()
     QVERIFY(m_recorder->links.isEmpty());
     m_window->showCentred();
     QVERIFY(m_window->isVisible());
+    WAIT_FOR_STARTUP(m_window);
     QCOMPARE(m_window->pages().frontToBack(), frontToBack);
     QCOMPARE(m_window->pages().page(QStringLiteral("Frm%1").arg(day))->windowTitle(), dayTitle(day));
     QCOMPARE(m_window->pages().page(frontToBack.first())->parentWidget(), m_window);

@@ -78,6 +78,8 @@ private slots:
     void bookButtonsArePressedWithEnterAndSpace();
 
 private:
+    // A new main window started on \a today, shown, with its start-up command run; nullptr
+    // when that did not come in time.
     FrmThang5 *newWindow(const QDate &today);
     Outcome outcome(const QSignalSpy &days) const;
     Page *activePage(const QString &name);
@@ -113,6 +115,9 @@ FrmThang5 *TestKeyboard::newWindow(const QDate &today)
     m_window->showCentred();
     if (!QTest::qWaitForWindowExposed(m_window))
         qWarning("the main window was not shown");
+    // The start-up day's pages open from the event loop; the test starts from them.
+    if (!QTest::qWaitFor([this] { return m_window->hasStartedUp(); }, TestSupport::startupTimeoutMs))
+        return nullptr;
     m_recorder->clear();
     return m_window;
 }
@@ -137,7 +142,7 @@ Page *TestKeyboard::activePage(const QString &name)
 
 void TestKeyboard::nothingIsDrawnBeforeTheFirstKey()
 {
-    newWindow(QDate(2014, 6, 1));
+    QVERIFY(newWindow(QDate(2014, 6, 1)));
     const QImage before = m_window->grab().toImage();
     QVERIFY(!m_window->findChild<FocusRing *>());
     QVERIFY(!m_window->focusedControl());
@@ -191,7 +196,7 @@ void TestKeyboard::arrowsAndHomeMoveTheRing()
     QFETCH(QDate, today);
     QFETCH(QList<int>, keys);
     QFETCH(int, day);
-    newWindow(today);
+    QVERIFY(newWindow(today));
     for (int key : keys)
         QTest::keyClick(m_window, Qt::Key(key));
     QCOMPARE(m_window->focusedDay(), day);
@@ -218,13 +223,13 @@ void TestKeyboard::enterOrSpaceOnADayDoesWhatItsClickDoes()
 {
     QFETCH(int, key);
     QFETCH(int, day);
-    newWindow(QDate(2014, 6, 1));
+    QVERIFY(newWindow(QDate(2014, 6, 1)));
     QSignalSpy clickedDays(m_window, &FrmThang5::dayClicked);
     REQUIRE_CHILD(QWidget, dayLabel, m_window, QString::fromLatin1(dayNumber(day).name));
     QTest::mouseClick(dayLabel, Qt::LeftButton, {}, QPoint(5, 10));
     const Outcome clicked = outcome(clickedDays);
 
-    newWindow(QDate(2014, 6, 1));
+    QVERIFY(newWindow(QDate(2014, 6, 1)));
     QSignalSpy keyedDays(m_window, &FrmThang5::dayClicked);
     for (int d = 1; d < day; ++d)
         QTest::keyClick(m_window, Qt::Key_Right);
@@ -239,7 +244,7 @@ void TestKeyboard::enterOrSpaceOnADayDoesWhatItsClickDoes()
 
 void TestKeyboard::tabGoesOnToTheLabelsAndBack()
 {
-    newWindow(QDate(2014, 6, 1));
+    QVERIFY(newWindow(QDate(2014, 6, 1)));
     const QStringList stops = labelStops();
     QCOMPARE(stops.size(), 13);
     QCOMPARE(stops.first(), QStringLiteral("UniLabel8")); // the today label
@@ -278,7 +283,7 @@ void TestKeyboard::enterOnALabelDoesWhatItsClickDoes()
     const QString name = labelStops().at(stop);
     // A date in May: the today label then opens the start-up day's pages.
     const QDate today(2014, 5, 13);
-    newWindow(today);
+    QVERIFY(newWindow(today));
     m_window->pages().closeAll();
     m_recorder->clear();
     QSignalSpy clickedDays(m_window, &FrmThang5::dayClicked);
@@ -287,7 +292,7 @@ void TestKeyboard::enterOnALabelDoesWhatItsClickDoes()
     const Outcome clicked = outcome(clickedDays);
     QVERIFY2(!clicked.events.isEmpty() || !clicked.pages.isEmpty(), "the click does something");
 
-    newWindow(today);
+    QVERIFY(newWindow(today));
     m_window->pages().closeAll();
     m_recorder->clear();
     QSignalSpy keyedDays(m_window, &FrmThang5::dayClicked);
@@ -318,7 +323,7 @@ void TestKeyboard::escAndCtrlWCloseThePage()
     QFETCH(QString, page);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    newWindow(QDate(2014, 6, 1));
+    QVERIFY(newWindow(QDate(2014, 6, 1)));
     TestSupport::showPage(m_window, QStringLiteral("Frm10"));
     QPointer<Page> shown = activePage(page);
     QVERIFY(shown);
@@ -349,7 +354,7 @@ void TestKeyboard::bookButtonsArePressedWithEnterAndSpace()
     QFETCH(int, key);
     QFETCH(int, button);
     QFETCH(int, pane);
-    newWindow(QDate(2014, 6, 1));
+    QVERIFY(newWindow(QDate(2014, 6, 1)));
     auto *book = qobject_cast<BookPage *>(activePage(QStringLiteral("FrmSachThangDucBa")));
     QVERIFY(book);
     REQUIRE_CHILD(UniTextBox, reading, book, QStringLiteral("UniTextBox1"));
