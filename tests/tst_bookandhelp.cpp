@@ -113,6 +113,7 @@ void TestBookAndHelp::helpPageTexts()
     QCOMPARE(frame->geometry(), Twips::rect(240, 120, 7095, 8295));
     REQUIRE_CHILD(QWidget, innerFrame, help, QStringLiteral("UniFrame3"));
     QCOMPARE(innerFrame->parentWidget(), frame);
+    QVERIFY(contactLabel->parentWidget());
     QCOMPARE(contactLabel->parentWidget()->objectName(), QStringLiteral("UniFrame2"));
     QCOMPARE(help->cursor().shape(), Qt::BitmapCursor);
 }

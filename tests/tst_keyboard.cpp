@@ -82,6 +82,8 @@ private:
     // when that did not come in time.
     FrmThang5 *newWindow(const QDate &today);
     Outcome outcome(const QSignalSpy &days) const;
+    // The name of the control the focus ring is on; a name no control has when there is no ring.
+    QString focusedName() const;
     Page *activePage(const QString &name);
 
     std::optional<TestSupport::Seams> m_seams;
@@ -120,6 +122,12 @@ FrmThang5 *TestKeyboard::newWindow(const QDate &today)
         return nullptr;
     m_recorder->clear();
     return m_window;
+}
+
+QString TestKeyboard::focusedName() const
+{
+    const QWidget *focused = m_window->focusedControl();
+    return focused ? focused->objectName() : QStringLiteral("(no focus ring)");
 }
 
 Outcome TestKeyboard::outcome(const QSignalSpy &days) const
@@ -252,17 +260,17 @@ void TestKeyboard::tabGoesOnToTheLabelsAndBack()
     QStringList reached;
     for (int i = 0; i < stops.size(); ++i) {
         QTest::keyClick(m_window, Qt::Key_Tab);
-        reached << m_window->focusedControl()->objectName();
+        reached << focusedName();
     }
     QCOMPARE(reached, stops);
     // After the last label Tab comes back to the day the grid was left on.
     QTest::keyClick(m_window, Qt::Key_Tab);
-    QCOMPARE(m_window->focusedControl()->objectName(), QString::fromLatin1(dayNumber(8).name));
+    QCOMPARE(focusedName(), QString::fromLatin1(dayNumber(8).name));
     // Shift+Tab goes the other way round.
     QTest::keyClick(m_window, Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(m_window->focusedControl()->objectName(), stops.last());
+    QCOMPARE(focusedName(), stops.last());
     QTest::keyClick(m_window, Qt::Key_Backtab);
-    QCOMPARE(m_window->focusedControl()->objectName(), stops.at(stops.size() - 2));
+    QCOMPARE(focusedName(), stops.at(stops.size() - 2));
     QVERIFY(m_recorder->events.isEmpty());
     QVERIFY(m_window->pages().frontToBack().isEmpty());
 }
@@ -298,7 +306,7 @@ void TestKeyboard::enterOnALabelDoesWhatItsClickDoes()
     QSignalSpy keyedDays(m_window, &FrmThang5::dayClicked);
     for (int i = 0; i <= stop; ++i)
         QTest::keyClick(m_window, Qt::Key_Tab);
-    QCOMPARE(m_window->focusedControl()->objectName(), name);
+    QCOMPARE(focusedName(), name);
     QTest::keyClick(m_window, Qt::Key(key));
     const Outcome keyed = outcome(keyedDays);
 

@@ -368,7 +368,8 @@ void TestPages::reopenedPaneSharesItsPalette()
     };
     const QList<qint64> first = keys();
     QCOMPARE(keys(), first);
-    const QPalette shown = show(name)->findChild<UniTextBox *>()->palette();
+    REQUIRE_CHILD(UniTextBox, shownPane, show(name));
+    const QPalette shown = shownPane->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         QCOMPARE(shown.color(group, QPalette::Text), text);
         QCOMPARE(shown.color(group, QPalette::Base), base);
@@ -378,6 +379,7 @@ void TestPages::reopenedPaneSharesItsPalette()
 void TestPages::pageFrameAndOwner()
 {
     Page *page = show(QStringLiteral("FrmThangThien"));
+    QVERIFY(page);
     QCOMPARE(page->parentWidget(), m_window);
     QVERIFY(page->isWindow());
     QCOMPARE(page->windowType(), Qt::Dialog);
@@ -407,6 +409,8 @@ void TestPages::pagesRestackOnceTheWindowSystemShowsThem()
     QVERIFY(pages.showPage(QStringLiteral("FrmHelp")));
     Page *monthOfMary = pages.page(QStringLiteral("Frm052013"));
     Page *help = pages.page(QStringLiteral("FrmHelp"));
+    QVERIFY(monthOfMary && help);
+    QVERIFY(help->windowHandle());
     QVERIFY2(!help->windowHandle()->isExposed(), "the window system has not shown the help page yet");
     pages.restackWhenShown({QStringLiteral("Frm052013"), QStringLiteral("FrmHelp")});
     monthOfMary->activateWindow(); // the window system focuses the page it mapped first
@@ -429,7 +433,9 @@ void TestPages::failingStepEndsTheCommandAndSaysWhy()
     QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));
 
     QCOMPARE(m_window->pages().frontToBack(), QStringList {"Frm13"});
-    QCOMPARE(m_window->pages().page(QStringLiteral("Frm13"))->windowTitle(), QStringLiteral("Ngày 13/5/2014"));
+    const Page *day13Page = m_window->pages().page(QStringLiteral("Frm13"));
+    QVERIFY(day13Page);
+    QCOMPARE(day13Page->windowTitle(), QStringLiteral("Ngày 13/5/2014"));
     QVERIFY2(m_recorder->links.isEmpty(), "the steps after the failed one do not run");
     QCOMPARE(m_recorder->boxes.size(), 1);
     QCOMPARE(m_recorder->boxes.first().icon, MessageBox::Icon::Warning);

@@ -165,10 +165,11 @@ void TestToday::todayLabelShowsBoxesThenTheStartupDay()
     WAIT_FOR_STARTUP(m_window);
     m_recorder->clear();
     REQUIRE_CHILD(QWidget, today, m_window, QStringLiteral("UniLabel8"));
+    const Links::Link *hymns = Links::find(QStringLiteral("LinkHymnsFatima"));
+    QVERIFY(hymns);
     QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_recorder->events,
-        (QStringList {"box:Welcome to Tavik!! ^^", "box:Kelderin",
-            "link:" + QString::fromUtf8(Links::find(QStringLiteral("LinkHymnsFatima"))->address)}));
+        (QStringList {"box:Welcome to Tavik!! ^^", "box:Kelderin", "link:" + QString::fromUtf8(hymns->address)}));
     QCOMPARE(m_recorder->boxes.at(0).icon, MessageBox::Icon::Information);
     QCOMPARE(m_recorder->boxes.at(0).text.split(QStringLiteral("\r\n")).size(), 4);
     QCOMPARE(m_recorder->boxes.at(0).text.split(QStringLiteral("\r\n")).first(),
