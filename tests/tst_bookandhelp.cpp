@@ -113,6 +113,7 @@ void TestBookAndHelp::helpPageTexts()
     QCOMPARE(frame->geometry(), Twips::rect(240, 120, 7095, 8295));
     REQUIRE_CHILD(QWidget, innerFrame, help, QStringLiteral("UniFrame3"));
     QCOMPARE(innerFrame->parentWidget(), frame);
+    QVERIFY(contactLabel->parentWidget());
     QCOMPARE(contactLabel->parentWidget()->objectName(), QStringLiteral("UniFrame2"));
     QCOMPARE(help->cursor().shape(), Qt::BitmapCursor);
 }
@@ -155,18 +156,20 @@ void TestBookAndHelp::bookButtonShowsItsText_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("pane");
+    QTest::addColumn<QString>("caption");
     for (int i = 0; i < 31; ++i)
-        QTest::addRow("Ngày %d", i + 1) << i << i + 1;
-    QTest::newRow("THÁNG 5") << 31 << 0;
+        QTest::addRow("Ngày %d", i + 1) << i << i + 1 << QStringLiteral("Ngày %1").arg(i + 1);
+    QTest::newRow("THÁNG 5") << 31 << 0 << QStringLiteral("THÁNG 5");
 }
 
 void TestBookAndHelp::bookButtonShowsItsText()
 {
     QFETCH(int, index);
     QFETCH(int, pane);
+    QFETCH(QString, caption);
     Page *book = show(QStringLiteral("FrmSachThangDucBa"));
     REQUIRE_CHILD(QPushButton, button, book, QStringLiteral("CmdLenh"), index);
-    QCOMPARE(button->text(), index == 31 ? QStringLiteral("THÁNG 5") : QStringLiteral("Ngày %1").arg(index + 1));
+    QCOMPARE(button->text(), caption);
     // Start from another text, so the press visibly changes the pane.
     static_cast<BookPage *>(book)->chooseButton(index == 5 ? 6 : 5);
     QTest::mouseClick(button, Qt::LeftButton);

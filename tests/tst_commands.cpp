@@ -175,9 +175,12 @@ void TestCommands::everyStepCanRun()
             QCOMPARE(Steps::dayCaption(PageIds::dayOf(step.page)),
                 QStringLiteral("Ngày %1/5/2014").arg(PageIds::dayOf(step.page), 2, 10, QLatin1Char('0')));
             break;
-        case Step::Kind::OpenLink:
-            QCOMPARE(Links::find(QString::fromLatin1(Links::get(step.link).name))->id, step.link);
+        case Step::Kind::OpenLink: {
+            const Links::Link *byName = Links::find(QString::fromLatin1(Links::get(step.link).name));
+            QVERIFY2(byName, Links::get(step.link).name);
+            QCOMPARE(byName->id, step.link);
             break;
+        }
         case Step::Kind::ContactBox:
         case Step::Kind::ThanksBox:
             break;
@@ -211,7 +214,9 @@ void TestCommands::startupFollowsTheKey()
     QVERIFY(std::equal(Steps::greeting.begin(), Steps::greeting.end(), label.begin()));
     QVERIFY(std::equal(startup.begin(), startup.end(), label.begin() + Steps::greeting.size()));
     // The title label greets with the very same steps.
-    const std::span<const Step> title = SidePanel::find(QStringLiteral("UniLabel2"))->steps;
+    const SideCommand *titleCommand = SidePanel::find(QStringLiteral("UniLabel2"));
+    QVERIFY(titleCommand);
+    const std::span<const Step> title = titleCommand->steps;
     QVERIFY(std::equal(title.begin(), title.end(), Steps::greeting.begin(), Steps::greeting.end()));
 }
 

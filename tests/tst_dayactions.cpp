@@ -19,7 +19,9 @@ namespace {
 
 QString linkAddress(const char *id)
 {
-    return QString::fromUtf8(Links::find(QString::fromLatin1(id))->address);
+    // A name the table lacks gives no address, and the comparison with what was opened fails.
+    const Links::Link *link = Links::find(QString::fromLatin1(id));
+    return link ? QString::fromUtf8(link->address) : QStringLiteral("no link named %1").arg(QLatin1String(id));
 }
 
 QString dayTitle(int day)
@@ -126,7 +128,9 @@ void TestDayActions::clickOpensTheDaysPages()
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 10));
 
     QCOMPARE(m_window->pages().frontToBack(), frontToBack);
-    QCOMPARE(m_window->pages().page(QStringLiteral("Frm%1").arg(day))->windowTitle(), dayTitle(day));
+    const Page *dayPage = m_window->pages().page(QStringLiteral("Frm%1").arg(day));
+    QVERIFY(dayPage);
+    QCOMPARE(dayPage->windowTitle(), dayTitle(day));
     QStringList opened;
     for (const QUrl &url : m_recorder->links)
         opened << url.toString(QUrl::FullyEncoded);
@@ -151,9 +155,14 @@ void TestDayActions::startupOpensTheDaysPages()
     QVERIFY(m_recorder->links.isEmpty());
     m_window->showCentred();
     QVERIFY(m_window->isVisible());
+    WAIT_FOR_STARTUP(m_window);
     QCOMPARE(m_window->pages().frontToBack(), frontToBack);
-    QCOMPARE(m_window->pages().page(QStringLiteral("Frm%1").arg(day))->windowTitle(), dayTitle(day));
-    QCOMPARE(m_window->pages().page(frontToBack.first())->parentWidget(), m_window);
+    const Page *dayPage = m_window->pages().page(QStringLiteral("Frm%1").arg(day));
+    QVERIFY(dayPage);
+    QCOMPARE(dayPage->windowTitle(), dayTitle(day));
+    const Page *front = m_window->pages().page(frontToBack.first());
+    QVERIFY(front);
+    QCOMPARE(front->parentWidget(), m_window);
     QStringList opened;
     for (const QUrl &url : m_recorder->links)
         opened << url.toString(QUrl::FullyEncoded);
@@ -167,6 +176,7 @@ void TestDayActions::secondClickRunsTheWholeListAgain()
     REQUIRE_CHILD(QWidget, day13, m_window, QStringLiteral("Label9"));
     QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));
     Page *fatima = m_window->pages().page(QStringLiteral("FrmDucMeFatima"));
+    QVERIFY(fatima);
     m_window->pages().showPage(QStringLiteral("Frm13"));
     QCOMPARE(m_window->pages().frontToBack().first(), QStringLiteral("Frm13"));
     QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));

@@ -23,6 +23,28 @@ private slots:
     void dayText();
 };
 
+namespace {
+
+using Part = DayText::Section;
+
+// Every section a day text may have, in order.
+constexpr Part everySection[] = {Part::Meditation, Part::Readings, Part::Saints, Part::Story, Part::Devotion};
+static_assert(std::size(everySection) == DayText::sectionCount);
+
+// The title lines and the size range of a section.
+const TextLines::Section &rulesOf(Part section)
+{
+    return TextLines::sections[std::size_t(section)];
+}
+
+// The section's number as the reader counts them, from 1.
+int numberOf(Part section)
+{
+    return int(section) + 1;
+}
+
+} // namespace
+
 void TestDayTexts::dayText_data()
 {
     QTest::addColumn<int>("row");
@@ -58,37 +80,39 @@ void TestDayTexts::dayText()
 
     // The sections, in order, each with its two title lines and an empty line.
     QList<DayText::Section> order;
-    for (int s = 0; s < DayText::sectionCount; ++s) {
-        const auto section = DayText::Section(s);
-        const bool present = s != 2 || facts.saintsSection;
+    for (const Part section : everySection) {
+        const TextLines::Section &rules = rulesOf(section);
+        const bool present = section != Part::Saints || facts.saintsSection;
         if (!present) {
-            QVERIFY2(!dayText->has(section) && !lines.contains(QString::fromUtf8(sections[s].titledRule)),
+            QVERIFY2(!dayText->has(section) && !lines.contains(QString::fromUtf8(rules.titledRule)),
                 qPrintable(name + QStringLiteral(": no saints section on this day")));
             continue;
         }
         order << section;
         const QStringList part = dayText->lines(section);
-        QVERIFY2(part.value(0) == QString::fromUtf8(sections[s].daggerRule)
-                && part.value(1) == QString::fromUtf8(sections[s].titledRule),
+        QVERIFY2(part.value(0) == QString::fromUtf8(rules.daggerRule)
+                && part.value(1) == QString::fromUtf8(rules.titledRule),
             qPrintable(name
                 + QStringLiteral(": section title \"%1\" missing or out of order")
-                      .arg(QString::fromUtf8(sections[s].titledRule))));
+                      .arg(QString::fromUtf8(rules.titledRule))));
         QVERIFY2(part.value(2).isEmpty(),
-            qPrintable(QStringLiteral("%1, section %2, line 3: \"%3\"").arg(name).arg(s + 1).arg(part.value(2))));
-        if (s > 0) {
+            qPrintable(
+                QStringLiteral("%1, section %2, line 3: \"%3\"").arg(name).arg(numberOf(section)).arg(part.value(2))));
+        if (section != Part::Meditation) {
             const int blanks = dayText->blanksBefore(section);
             QVERIFY2(blanks == 2 || blanks == 3,
-                qPrintable(
-                    QStringLiteral("%1: section %2 has %3 blank lines before it").arg(name).arg(s + 1).arg(blanks)));
+                qPrintable(QStringLiteral("%1: section %2 has %3 blank lines before it")
+                               .arg(name)
+                               .arg(numberOf(section))
+                               .arg(blanks)));
         }
     }
     QCOMPARE(dayText->sections(), order);
-    auto sectionLines = [&](int s) { return dayText->lines(DayText::Section(s)); };
 
     // Section 1: theme, key verse, and the four labelled paragraphs.
     {
         QStringList items;
-        for (const QString &l : dayText->body(DayText::Section::Meditation))
+        for (const QString &l : dayText->body(Part::Meditation))
             if (!isBlank(l))
                 items << l;
         QVERIFY2(items.size() >= 6, qPrintable(name + QStringLiteral(": section 1 has too few items")));
@@ -107,7 +131,7 @@ void TestDayTexts::dayText()
 
     // Section 2: the readings in order.
     {
-        const QStringList part = sectionLines(1);
+        const QStringList part = dayText->lines(Part::Readings);
         QStringList order {QStringLiteral("BÀI ĐỌC I:"), QStringLiteral("ĐÁP CA:")};
         if (facts.sunday)
             order << QStringLiteral("BÀI ĐỌC II:");
@@ -193,7 +217,7 @@ void TestDayTexts::dayText()
 
     // Section 3: the saints, with a rule of asterisks between two saints.
     if (facts.saintsSection) {
-        const QStringList part = sectionLines(2);
+        const QStringList part = dayText->lines(Part::Saints);
         const int stars = facts.starRule;
         if (stars)
             QVERIFY2(part.contains(QString(stars, QLatin1Char('*'))),
@@ -205,26 +229,27 @@ void TestDayTexts::dayText()
     }
 
     // Section 4: a story closed by its source line.
-    QCOMPARE(sectionLines(3).last(), QStringLiteral("    Trích sách Lẽ Sống"));
+    QCOMPARE(dayText->lines(Part::Story).last(), QStringLiteral("    Trích sách Lẽ Sống"));
 
     // Section 5: word for word the book's devotion of the same day.
     {
-        const QStringList part = dayText->body(DayText::Section::Devotion);
+        const QStringList part = dayText->body(Part::Devotion);
         QCOMPARE(words(part), words(linesOf(*Texts::book(day))));
     }
 
     // Sizes: each section within its range, the whole text near its stated size.
-    for (int s = 0; s < DayText::sectionCount; ++s) {
-        if (s == 2 && !facts.saintsSection)
+    for (const Part section : everySection) {
+        if (section == Part::Saints && !facts.saintsSection)
             continue;
-        const int chars = size(sectionLines(s));
-        const int high = s == 1 ? facts.readingsHigh.value_or(sections[s].high) : sections[s].high;
-        QVERIFY2(within(chars, sections[s].low, high),
+        const TextLines::Section &rules = rulesOf(section);
+        const int chars = size(dayText->lines(section));
+        const int high = section == Part::Readings ? facts.readingsHigh.value_or(rules.high) : rules.high;
+        QVERIFY2(within(chars, rules.low, high),
             qPrintable(QStringLiteral("%1: section %2 has %3 characters, %4 to %5 expected")
                            .arg(name)
-                           .arg(s + 1)
+                           .arg(numberOf(section))
                            .arg(chars)
-                           .arg(sections[s].low)
+                           .arg(rules.low)
                            .arg(high)));
     }
     QVERIFY2(within(text->size(), facts.characters, facts.characters),

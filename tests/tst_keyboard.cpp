@@ -79,8 +79,12 @@ private slots:
     void bookButtonsArePressedWithEnterAndSpace();
 
 private:
+    // A new main window started on \a today, shown, with its start-up command run; nullptr
+    // when that did not come in time.
     FrmThang5 *newWindow(const QDate &today);
     Outcome outcome(const QSignalSpy &days) const;
+    // The name of the control the focus ring is on; a name no control has when there is no ring.
+    QString focusedName() const;
     Page *activePage(const QString &name);
 
     std::optional<TestSupport::Seams> m_seams;
@@ -114,8 +118,17 @@ FrmThang5 *TestKeyboard::newWindow(const QDate &today)
     m_window->showCentred();
     if (!QTest::qWaitForWindowExposed(m_window))
         qWarning("the main window was not shown");
+    // The start-up day's pages open from the event loop; the test starts from them.
+    if (!QTest::qWaitFor([this] { return m_window->hasStartedUp(); }, TestSupport::startupTimeoutMs))
+        return nullptr;
     m_recorder->clear();
     return m_window;
+}
+
+QString TestKeyboard::focusedName() const
+{
+    const QWidget *focused = m_window->focusedControl();
+    return focused ? focused->objectName() : QStringLiteral("(no focus ring)");
 }
 
 Outcome TestKeyboard::outcome(const QSignalSpy &days) const
@@ -138,7 +151,7 @@ Page *TestKeyboard::activePage(const QString &name)
 
 void TestKeyboard::nothingIsDrawnBeforeTheFirstKey()
 {
-    newWindow(QDate(2014, 6, 1));
+    QVERIFY(newWindow(QDate(2014, 6, 1)));
     const QImage before = m_window->grab().toImage();
     QVERIFY(!m_window->findChild<FocusRing *>());
     QVERIFY(!m_window->focusedControl());
@@ -192,7 +205,7 @@ void TestKeyboard::arrowsAndHomeMoveTheRing()
     QFETCH(QDate, today);
     QFETCH(QList<int>, keys);
     QFETCH(int, day);
-    newWindow(today);
+    QVERIFY(newWindow(today));
     for (int key : keys)
         QTest::keyClick(m_window, Qt::Key(key));
     QCOMPARE(m_window->focusedDay(), day);
@@ -219,13 +232,13 @@ void TestKeyboard::enterOrSpaceOnADayDoesWhatItsClickDoes()
 {
     QFETCH(int, key);
     QFETCH(int, day);
-    newWindow(QDate(2014, 6, 1));
+    QVERIFY(newWindow(QDate(2014, 6, 1)));
     QSignalSpy clickedDays(m_window, &FrmThang5::dayClicked);
     REQUIRE_CHILD(QWidget, dayLabel, m_window, QString::fromLatin1(dayNumber(day).name));
     QTest::mouseClick(dayLabel, Qt::LeftButton, {}, QPoint(5, 10));
     const Outcome clicked = outcome(clickedDays);
 
-    newWindow(QDate(2014, 6, 1));
+    QVERIFY(newWindow(QDate(2014, 6, 1)));
     QSignalSpy keyedDays(m_window, &FrmThang5::dayClicked);
     for (int d = 1; d < day; ++d)
         QTest::keyClick(m_window, Qt::Key_Right);
@@ -240,7 +253,7 @@ void TestKeyboard::enterOrSpaceOnADayDoesWhatItsClickDoes()
 
 void TestKeyboard::tabGoesOnToTheLabelsAndBack()
 {
-    newWindow(QDate(2014, 6, 1));
+    QVERIFY(newWindow(QDate(2014, 6, 1)));
     const QStringList stops = labelStops();
     QCOMPARE(stops.size(), 13);
     QCOMPARE(stops.first(), QStringLiteral("UniLabel8")); // the today label
@@ -248,17 +261,17 @@ void TestKeyboard::tabGoesOnToTheLabelsAndBack()
     QStringList reached;
     for (int i = 0; i < stops.size(); ++i) {
         QTest::keyClick(m_window, Qt::Key_Tab);
-        reached << m_window->focusedControl()->objectName();
+        reached << focusedName();
     }
     QCOMPARE(reached, stops);
     // After the last label Tab comes back to the day the grid was left on.
     QTest::keyClick(m_window, Qt::Key_Tab);
-    QCOMPARE(m_window->focusedControl()->objectName(), QString::fromLatin1(dayNumber(8).name));
+    QCOMPARE(focusedName(), QString::fromLatin1(dayNumber(8).name));
     // Shift+Tab goes the other way round.
     QTest::keyClick(m_window, Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(m_window->focusedControl()->objectName(), stops.last());
+    QCOMPARE(focusedName(), stops.last());
     QTest::keyClick(m_window, Qt::Key_Backtab);
-    QCOMPARE(m_window->focusedControl()->objectName(), stops.at(stops.size() - 2));
+    QCOMPARE(focusedName(), stops.at(stops.size() - 2));
     QVERIFY(m_recorder->events.isEmpty());
     QVERIFY(m_window->pages().frontToBack().isEmpty());
 }
@@ -279,7 +292,7 @@ void TestKeyboard::enterOnALabelDoesWhatItsClickDoes()
     const QString name = labelStops().at(stop);
     // A date in May: the today label then opens the start-up day's pages.
     const QDate today(2014, 5, 13);
-    newWindow(today);
+    QVERIFY(newWindow(today));
     m_window->pages().closeAll();
     m_recorder->clear();
     QSignalSpy clickedDays(m_window, &FrmThang5::dayClicked);
@@ -288,13 +301,13 @@ void TestKeyboard::enterOnALabelDoesWhatItsClickDoes()
     const Outcome clicked = outcome(clickedDays);
     QVERIFY2(!clicked.events.isEmpty() || !clicked.pages.isEmpty(), "the click does something");
 
-    newWindow(today);
+    QVERIFY(newWindow(today));
     m_window->pages().closeAll();
     m_recorder->clear();
     QSignalSpy keyedDays(m_window, &FrmThang5::dayClicked);
     for (int i = 0; i <= stop; ++i)
         QTest::keyClick(m_window, Qt::Key_Tab);
-    QCOMPARE(m_window->focusedControl()->objectName(), name);
+    QCOMPARE(focusedName(), name);
     QTest::keyClick(m_window, Qt::Key(key));
     const Outcome keyed = outcome(keyedDays);
 
@@ -319,7 +332,7 @@ void TestKeyboard::escAndCtrlWCloseThePage()
     QFETCH(QString, page);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    newWindow(QDate(2014, 6, 1));
+    QVERIFY(newWindow(QDate(2014, 6, 1)));
     TestSupport::showPage(m_window, QStringLiteral("Frm10"));
     QPointer<Page> shown = activePage(page);
     QVERIFY(shown);
@@ -350,7 +363,7 @@ void TestKeyboard::bookButtonsArePressedWithEnterAndSpace()
     QFETCH(int, key);
     QFETCH(int, button);
     QFETCH(int, pane);
-    newWindow(QDate(2014, 6, 1));
+    QVERIFY(newWindow(QDate(2014, 6, 1)));
     auto *book = qobject_cast<BookPage *>(activePage(QStringLiteral("FrmSachThangDucBa")));
     QVERIFY(book);
     REQUIRE_CHILD(UniTextBox, reading, book, QStringLiteral("UniTextBox1"));

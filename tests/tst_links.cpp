@@ -96,9 +96,11 @@ void TestLinks::openLinkHandsTheAddressOverUnchanged()
     LinkLauncher::open(Links::url(LinkId::AuthorPage));
     LinkLauncher::open(Links::url(LinkId::HymnsFatima));
     QCOMPARE(m_recorder->links().size(), 2);
-    QCOMPARE(m_recorder->links().at(0).toEncoded(), QByteArray(Links::find(QStringLiteral("LinkAuthorPage"))->address));
-    QCOMPARE(
-        m_recorder->links().at(1).toEncoded(), QByteArray(Links::find(QStringLiteral("LinkHymnsFatima"))->address));
+    const Links::Link *author = Links::find(QStringLiteral("LinkAuthorPage"));
+    const Links::Link *hymns = Links::find(QStringLiteral("LinkHymnsFatima"));
+    QVERIFY(author && hymns);
+    QCOMPARE(m_recorder->links().at(0).toEncoded(), QByteArray(author->address));
+    QCOMPARE(m_recorder->links().at(1).toEncoded(), QByteArray(hymns->address));
 }
 
 void TestLinks::unknownNameHasNoLink()
@@ -115,7 +117,9 @@ void TestLinks::desktopServiceReceivesTheAddress()
     UrlCatcher catcher;
     LinkLauncher::open(Links::url(LinkId::SongAscension));
     QCOMPARE(catcher.urls.size(), 1);
-    QCOMPARE(catcher.urls.first().toEncoded(), QByteArray(Links::find(QStringLiteral("LinkSongAscension"))->address));
+    const Links::Link *song = Links::find(QStringLiteral("LinkSongAscension"));
+    QVERIFY(song);
+    QCOMPARE(catcher.urls.first().toEncoded(), QByteArray(song->address));
 }
 
 QTEST_GUILESS_MAIN(TestLinks)

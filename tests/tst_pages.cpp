@@ -198,31 +198,51 @@ void TestPages::feastAndTopicPagesLayout_data()
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QStringList>("order");
     QTest::addColumn<QList<QRect>>("rects");
+    // What only some pages have: a picture of a fixed size in pixels, a box that keeps its
+    // drawn rectangle and cuts its picture (box size minus picture size), a greeting label
+    // (its caption and rectangle), a pane whose whole text shows without a scroll bar in a
+    // bold face, and a picture drawn sunken. Empty (a 0x0 size) where the page has none.
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<QSize>("boxMinusPicture");
+    QTest::addColumn<QString>("greeting");
+    QTest::addColumn<QRect>("greetingRect");
+    QTest::addColumn<QString>("wholeTextFace");
+    QTest::addColumn<QString>("sunkenPicture");
     QTest::newRow("Frm052013") << "Frm052013"
                                << "Tháng 5" << QSize(13455, 8910) << QStringList {"UniTextBox1", "Picture1"}
-                               << QList<QRect> {{0, 0, 6735, 8895}, {6720, 0, 6735, 7575}};
+                               << QList<QRect> {{0, 0, 6735, 8895}, {6720, 0, 6735, 7575}} << QSize(0, 0)
+                               << QSize(-7, 16) << QStringLiteral("AVE MARIA! Con dâng lời chào Mẹ!")
+                               << QRect(6840, 7680, 6615, 1080) << QString() << QString();
     QTest::newRow("FrmYCN") << "FrmYCN"
                             << "Y Cau Nguyen" << QSize(7425, 8805) << QStringList {"UniTextBox1", "Picture1"}
-                            << QList<QRect> {{105, 5085, 7215, 3615}, {120, 120, 7215, 4900}};
+                            << QList<QRect> {{105, 5085, 7215, 3615}, {120, 120, 7215, 4900}} << QSize(0, 0)
+                            << QSize(0, 0) << QString() << QRect() << QStringLiteral("DejaVu Sans Condensed")
+                            << QStringLiteral("Picture1");
     QTest::newRow("family year") << "FrmNamPhucAmHoaDoiSongGiaDinh"
                                  << "Nam Tân Phúc-Âm-Hóa Doi Song Gia Dinh" << QSize(13665, 7530)
                                  << QStringList {"Picture1", "UniTextBox1"}
-                                 << QList<QRect> {{0, 0, 7530, 7530}, {7560, 0, 6135, 7575}};
+                                 << QList<QRect> {{0, 0, 7530, 7530}, {7560, 0, 6135, 7575}} << QSize(502, 502)
+                                 << QSize(0, 0) << QString() << QRect() << QString() << QString();
     QTest::newRow("FrmGiaoLy") << "FrmGiaoLy"
                                << "Giáo Lý Tháng 5 - 2014" << QSize(11625, 9240) << QStringList {"UniTextBox1"}
-                               << QList<QRect> {{0, 0, 11655, 9255}};
+                               << QList<QRect> {{0, 0, 11655, 9255}} << QSize(0, 0) << QSize(0, 0) << QString()
+                               << QRect() << QString() << QString();
     QTest::newRow("Frm2ThanhTD") << "Frm2ThanhTD"
                                  << "Thannh Philipphe va Thanh Giacobe Tong Do" << QSize(14250, 7005)
-                                 << QStringList {"UniTextBox1"} << QList<QRect> {{5040, 0, 9255, 6975}};
+                                 << QStringList {"UniTextBox1"} << QList<QRect> {{5040, 0, 9255, 6975}} << QSize(0, 0)
+                                 << QSize(0, 0) << QString() << QRect() << QString() << QString();
     QTest::newRow("FrmDucMeFatima") << "FrmDucMeFatima"
                                     << "Duc Me Fatima" << QSize(12510, 8370) << QStringList {"UniTextBox1", "Picture1"}
-                                    << QList<QRect> {{0, 0, 6975, 8415}, {6960, 0, 5550, 8370}};
+                                    << QList<QRect> {{0, 0, 6975, 8415}, {6960, 0, 5550, 8370}} << QSize(0, 0)
+                                    << QSize(0, 0) << QString() << QRect() << QString() << QString();
     QTest::newRow("FrmThangThien") << "FrmThangThien"
                                    << "Le Thang Thien" << QSize(12120, 7185) << QStringList {"UniTextBox1"}
-                                   << QList<QRect> {{5520, 0, 6615, 7215}};
+                                   << QList<QRect> {{5520, 0, 6615, 7215}} << QSize(0, 0) << QSize(0, 0) << QString()
+                                   << QRect() << QString() << QString();
     QTest::newRow("FrmDucMeThamVieng") << "FrmDucMeThamVieng"
                                        << "Le Duc Me Tham Vieng" << QSize(13080, 6375) << QStringList {"UniTextBox1"}
-                                       << QList<QRect> {{5040, 0, 8055, 6375}};
+                                       << QList<QRect> {{5040, 0, 8055, 6375}} << QSize(0, 0) << QSize(0, 0)
+                                       << QString() << QRect() << QString() << QString();
 }
 
 void TestPages::feastAndTopicPagesLayout()
@@ -232,6 +252,12 @@ void TestPages::feastAndTopicPagesLayout()
     QFETCH(QSize, client);
     QFETCH(QStringList, order);
     QFETCH(QList<QRect>, rects);
+    QFETCH(QSize, pictureSize);
+    QFETCH(QSize, boxMinusPicture);
+    QFETCH(QString, greeting);
+    QFETCH(QRect, greetingRect);
+    QFETCH(QString, wholeTextFace);
+    QFETCH(QString, sunkenPicture);
     Page *p = show(page);
     QVERIFY(p);
     QCOMPARE(p->windowTitle(), caption);
@@ -242,7 +268,7 @@ void TestPages::feastAndTopicPagesLayout()
         const QRect r = rects.at(i);
         QCOMPARE(w->pos(), Twips::point(r.x(), r.y()));
         auto *box = qobject_cast<PictureBox *>(w);
-        const bool sizedByPicture = box && box->border() != Border::Sunken && page != QLatin1String("Frm052013");
+        const bool sizedByPicture = box && box->border() != Border::Sunken && boxMinusPicture.isNull();
         if (!sizedByPicture)
             QCOMPARE(w->size(), Twips::size(r.width(), r.height()));
         if (previous)
@@ -251,9 +277,9 @@ void TestPages::feastAndTopicPagesLayout()
             QCOMPARE(p->focusWidget(), w);
         previous = w;
     }
-    if (page == QLatin1String("FrmNamPhucAmHoaDoiSongGiaDinh")) {
+    if (!pictureSize.isNull()) {
         REQUIRE_CHILD(QWidget, picture, p, QStringLiteral("Picture1"));
-        QCOMPARE(picture->size(), QSize(502, 502));
+        QCOMPARE(picture->size(), pictureSize);
     }
     if (!p->definition().backPicture.isEmpty()) {
         // Unscaled from the top-left corner, its right edge under the text pane.
@@ -264,33 +290,37 @@ void TestPages::feastAndTopicPagesLayout()
         REQUIRE_CHILD(UniTextBox, pane, p);
         QVERIFY(pane->x() < picture.width());
     }
-    if (page == QLatin1String("Frm052013")) {
+    if (!boxMinusPicture.isNull()) {
         // The still picture is cut at the right and leaves a strip of the box below it.
         REQUIRE_CHILD(PictureBox, box, p, QStringLiteral("Picture1"));
-        QCOMPARE(box->width(), box->picture().width() - 7);
-        QCOMPARE(box->height(), box->picture().height() + 16);
-        REQUIRE_CHILD(UniLabel, greeting, p, QStringLiteral("UniLabel1"));
-        QCOMPARE(greeting->geometry(), Twips::rect(6840, 7680, 6615, 1080));
-        QCOMPARE(greeting->caption(), QStringLiteral("AVE MARIA! Con dâng lời chào Mẹ!"));
-        QCOMPARE(greeting->foreColor(), Color::bgr(0x0000FF));
-        QCOMPARE(greeting->backColor(), Color::bgr(0x80FFFF));
-        QCOMPARE(QFontInfo(greeting->font()).family(), QStringLiteral("Liberation Serif"));
-        QCOMPARE(greeting->font().pointSizeF(), 18.0);
-        QVERIFY(greeting->font().bold());
-        QSignalSpy clicked(greeting, &UniLabel::clicked);
-        QTest::mouseClick(greeting, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(box->size() - box->picture().size(), boxMinusPicture);
+    }
+    if (!greeting.isEmpty()) {
+        REQUIRE_CHILD(UniLabel, label, p, QStringLiteral("UniLabel1"));
+        QCOMPARE(label->geometry(),
+            Twips::rect(greetingRect.x(), greetingRect.y(), greetingRect.width(), greetingRect.height()));
+        QCOMPARE(label->caption(), greeting);
+        QCOMPARE(label->foreColor(), Color::bgr(0x0000FF));
+        QCOMPARE(label->backColor(), Color::bgr(0x80FFFF));
+        QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(label->font().pointSizeF(), 18.0);
+        QVERIFY(label->font().bold());
+        QSignalSpy clicked(label, &UniLabel::clicked);
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(m_window->pages().frontToBack(), QStringList {page});
         QVERIFY(m_recorder->events.isEmpty());
     }
-    if (page == QLatin1String("FrmYCN")) {
+    if (!wholeTextFace.isEmpty()) {
         REQUIRE_CHILD(UniTextBox, pane, p);
         QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(QFontInfo(pane->font()).family(), QStringLiteral("DejaVu Sans Condensed"));
+        QCOMPARE(QFontInfo(pane->font()).family(), wholeTextFace);
         QVERIFY(pane->font().bold());
         // The whole text shows without a scroll bar.
         QCOMPARE(pane->verticalScrollBar()->maximum(), 0);
-        REQUIRE_CHILD(PictureBox, picture, p);
+    }
+    if (!sunkenPicture.isEmpty()) {
+        REQUIRE_CHILD(PictureBox, picture, p, sunkenPicture);
         QCOMPARE(picture->border(), Border::Sunken);
     }
 }
@@ -368,7 +398,8 @@ void TestPages::reopenedPaneSharesItsPalette()
     };
     const QList<qint64> first = keys();
     QCOMPARE(keys(), first);
-    const QPalette shown = show(name)->findChild<UniTextBox *>()->palette();
+    REQUIRE_CHILD(UniTextBox, shownPane, show(name));
+    const QPalette shown = shownPane->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         QCOMPARE(shown.color(group, QPalette::Text), text);
         QCOMPARE(shown.color(group, QPalette::Base), base);
@@ -378,6 +409,7 @@ void TestPages::reopenedPaneSharesItsPalette()
 void TestPages::pageFrameAndOwner()
 {
     Page *page = show(QStringLiteral("FrmThangThien"));
+    QVERIFY(page);
     QCOMPARE(page->parentWidget(), m_window);
     QVERIFY(page->isWindow());
     QCOMPARE(page->windowType(), Qt::Dialog);
@@ -407,6 +439,8 @@ void TestPages::pagesRestackOnceTheWindowSystemShowsThem()
     QVERIFY(pages.showPage(QStringLiteral("FrmHelp")));
     Page *monthOfMary = pages.page(QStringLiteral("Frm052013"));
     Page *help = pages.page(QStringLiteral("FrmHelp"));
+    QVERIFY(monthOfMary && help);
+    QVERIFY(help->windowHandle());
     QVERIFY2(!help->windowHandle()->isExposed(), "the window system has not shown the help page yet");
     pages.restackWhenShown({QStringLiteral("Frm052013"), QStringLiteral("FrmHelp")});
     monthOfMary->activateWindow(); // the window system focuses the page it mapped first
@@ -429,7 +463,9 @@ void TestPages::failingStepEndsTheCommandAndSaysWhy()
     QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));
 
     QCOMPARE(m_window->pages().frontToBack(), QStringList {"Frm13"});
-    QCOMPARE(m_window->pages().page(QStringLiteral("Frm13"))->windowTitle(), QStringLiteral("Ngày 13/5/2014"));
+    const Page *day13Page = m_window->pages().page(QStringLiteral("Frm13"));
+    QVERIFY(day13Page);
+    QCOMPARE(day13Page->windowTitle(), QStringLiteral("Ngày 13/5/2014"));
     QVERIFY2(m_recorder->links.isEmpty(), "the steps after the failed one do not run");
     QCOMPARE(m_recorder->boxes.size(), 1);
     QCOMPARE(m_recorder->boxes.first().icon, MessageBox::Icon::Warning);

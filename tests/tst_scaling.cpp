@@ -65,7 +65,9 @@ QStringList iconPaths()
 {
     QStringList paths {QString::fromLatin1(MainWindowLayout::icon)};
     for (const QString &name : PageCatalog::names()) {
-        const QString icon = PageCatalog::find(name)->icon;
+        // Every name comes from the catalogue; one it could not find is a path that fails the check.
+        const PageDefinition *page = PageCatalog::find(name);
+        const QString icon = page ? page->icon : QStringLiteral("(no page %1)").arg(name);
         if (!icon.isEmpty() && !paths.contains(icon))
             paths << icon;
     }

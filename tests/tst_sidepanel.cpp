@@ -58,7 +58,10 @@ void TestSidePanel::command_data()
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QStringList>("frontToBack");
     auto link = [](const char *id) {
-        return QStringLiteral("link:") + QString::fromUtf8(Links::find(QString::fromLatin1(id))->address);
+        // A name the table lacks gives no address, and the comparison with what was opened fails.
+        const Links::Link *found = Links::find(QString::fromLatin1(id));
+        return QStringLiteral("link:")
+            + (found ? QString::fromUtf8(found->address) : QStringLiteral("no link named %1").arg(QLatin1String(id)));
     };
     QTest::newRow("MUSIC 1") << "Music1" << QStringList {link("LinkHymnsFatima")} << QStringList {};
     QTest::newRow("MUSIC 2") << "Music2" << QStringList {link("LinkHymnsFlowersForMary2009")} << QStringList {};
@@ -87,11 +90,16 @@ void TestSidePanel::command()
     QCOMPARE(m_recorder->events, events);
     QCOMPARE(m_window->pages().frontToBack(), frontToBack);
     // No command sets a caption: every page keeps the caption of its definition.
-    for (const QString &name : frontToBack)
-        QCOMPARE(m_window->pages().page(name)->windowTitle(), m_window->pages().page(name)->definition().caption);
-    if (frontToBack.contains(QStringLiteral("FrmGiaoLy")))
-        QCOMPARE(m_window->pages().page(QStringLiteral("FrmGiaoLy"))->windowTitle(),
-            QStringLiteral("Giáo Lý Tháng 5 - 2014"));
+    for (const QString &name : frontToBack) {
+        const Page *page = m_window->pages().page(name);
+        QVERIFY2(page, qPrintable(name));
+        QCOMPARE(page->windowTitle(), page->definition().caption);
+    }
+    if (frontToBack.contains(QStringLiteral("FrmGiaoLy"))) {
+        const Page *teaching = m_window->pages().page(QStringLiteral("FrmGiaoLy"));
+        QVERIFY(teaching);
+        QCOMPARE(teaching->windowTitle(), QStringLiteral("Giáo Lý Tháng 5 - 2014"));
+    }
 }
 
 void TestSidePanel::helpTwiceMakesOnePage()
@@ -99,6 +107,7 @@ void TestSidePanel::helpTwiceMakesOnePage()
     REQUIRE_CHILD(QWidget, help, m_window, QStringLiteral("UniLabel9"));
     QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(4, 4));
     Page *first = m_window->pages().page(QStringLiteral("FrmHelp"));
+    QVERIFY(first);
     QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(m_window->pages().page(QStringLiteral("FrmHelp")), first);
     QCOMPARE(m_window->findChildren<Page *>(QStringLiteral("FrmHelp")).size(), 1);

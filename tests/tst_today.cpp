@@ -151,6 +151,7 @@ void TestToday::startup()
     // The start-up day's pages open once the main window is shown, not before.
     QVERIFY(m_window->pages().frontToBack().isEmpty());
     m_window->showCentred();
+    WAIT_FOR_STARTUP(m_window);
     QCOMPARE(m_window->pages().frontToBack(), frontToBack);
     QCOMPARE(m_recorder->links.size(), links);
     QVERIFY(m_recorder->boxes.isEmpty());
@@ -161,12 +162,14 @@ void TestToday::todayLabelShowsBoxesThenTheStartupDay()
     m_seams->setToday(QDate(2014, 5, 13));
     m_window = new FrmThang5;
     m_window->showCentred();
+    WAIT_FOR_STARTUP(m_window);
     m_recorder->clear();
     REQUIRE_CHILD(QWidget, today, m_window, QStringLiteral("UniLabel8"));
+    const Links::Link *hymns = Links::find(QStringLiteral("LinkHymnsFatima"));
+    QVERIFY(hymns);
     QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_recorder->events,
-        (QStringList {"box:Welcome to Tavik!! ^^", "box:Kelderin",
-            "link:" + QString::fromUtf8(Links::find(QStringLiteral("LinkHymnsFatima"))->address)}));
+        (QStringList {"box:Welcome to Tavik!! ^^", "box:Kelderin", "link:" + QString::fromUtf8(hymns->address)}));
     QCOMPARE(m_recorder->boxes.at(0).icon, MessageBox::Icon::Information);
     QCOMPARE(m_recorder->boxes.at(0).text.split(QStringLiteral("\r\n")).size(), 4);
     QCOMPARE(m_recorder->boxes.at(0).text.split(QStringLiteral("\r\n")).first(),
@@ -180,6 +183,7 @@ void TestToday::todayLabelUsesTheKeyNotTheClock()
     m_seams->setToday(QDate(2014, 5, 31));
     m_window = new FrmThang5;
     m_window->showCentred();
+    WAIT_FOR_STARTUP(m_window);
     m_window->pages().closeAll();
     m_seams->setToday(QDate(2014, 6, 1));
     REQUIRE_CHILD(UniLabel, today, m_window, QStringLiteral("UniLabel8"));
@@ -194,6 +198,7 @@ void TestToday::todayLabelOutsideMayShowsOnlyTheBoxes()
     m_seams->setToday(QDate(2014, 6, 1));
     m_window = new FrmThang5;
     m_window->showCentred();
+    WAIT_FOR_STARTUP(m_window);
     REQUIRE_CHILD(QWidget, today, m_window, QStringLiteral("UniLabel8"));
     QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_recorder->events, (QStringList {"box:Welcome to Tavik!! ^^", "box:Kelderin"}));
@@ -205,6 +210,7 @@ void TestToday::todayLabelReopensClosedStartupPages()
     m_seams->setToday(QDate(2014, 5, 1));
     m_window = new FrmThang5;
     m_window->showCentred();
+    WAIT_FOR_STARTUP(m_window);
     m_window->pages().closeAll();
     QVERIFY(m_window->pages().frontToBack().isEmpty());
     REQUIRE_CHILD(QWidget, today, m_window, QStringLiteral("UniLabel8"));
@@ -240,13 +246,17 @@ void TestToday::startupFailureComesOverTheShownWindow()
     m_window = new FrmThang5;
     QVERIFY(m_recorder->boxes.isEmpty());
 
-    QList<bool> windowShown; // for each box, whether the main window was on screen behind it
+    QList<bool> windowShown; // for each box, whether the main window was shown and exposed behind it
     m_seams->answerBoxes([this, &windowShown](const MessageBox::Shown &shown) {
         m_recorder->boxes << shown;
-        windowShown << (m_window->isVisible() && m_window->windowHandle() && m_window->windowHandle()->isVisible());
+        windowShown << (m_window->isVisible() && m_window->windowHandle() && m_window->windowHandle()->isVisible()
+            && m_window->windowHandle()->isExposed());
     });
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning + QRegularExpression::escape(Texts::dayPath(9))));
     m_window->showCentred();
+    // showCentred() returns before the box: it comes from the event loop, over the exposed window.
+    QVERIFY(m_recorder->boxes.isEmpty());
+    WAIT_FOR_STARTUP(m_window);
 
     QCOMPARE(windowShown, QList<bool> {true});
     QCOMPARE(m_recorder->boxes.first().icon, MessageBox::Icon::Warning);

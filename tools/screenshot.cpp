@@ -17,7 +17,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QTextStream>
+#include <QTimer>
+
+namespace {
+constexpr int startupTimeoutMs = 5000;
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -41,6 +47,17 @@ int main(int argc, char *argv[])
 
     FrmThang5 window;
     window.showCentred();
+    // In May the start-up day's pages open from the event loop once the window is on
+    // screen: let them open before a page is chosen and the picture taken.
+    QEventLoop startup;
+    QObject::connect(&window, &FrmThang5::startedUp, &startup, &QEventLoop::quit);
+    QTimer::singleShot(startupTimeoutMs, &startup, &QEventLoop::quit);
+    if (!window.hasStartedUp())
+        startup.exec();
+    if (!window.hasStartedUp()) {
+        QTextStream(stderr) << "the main window's start-up did not come\n";
+        return 1;
+    }
     QWidget *target = &window;
     if (parser.isSet("page")) {
         QString error;

@@ -106,14 +106,11 @@ void FrmThang5::runDay(int day)
     m_runner.run(m_dayCommands.at(day));
 }
 
-void FrmThang5::setVisible(bool visible)
+void FrmThang5::startUp()
 {
-    QWidget::setVisible(visible);
-    // After the window is shown, so that a page's failure box has the window behind it.
-    if (visible && !m_startedUp) {
-        m_startedUp = true;
-        m_runner.run(m_startupCommand);
-    }
+    m_runner.run(m_startupCommand);
+    m_startup = Startup::Done;
+    emit startedUp();
 }
 
 const QWidget *FrmThang5::focusedControl() const
@@ -203,6 +200,13 @@ void FrmThang5::paintEvent(QPaintEvent *)
     // Unscaled from the top-left corner; the picture's lowest rows fall outside the window.
     if (!m_background.isNull())
         p.drawPixmap(0, 0, m_background);
+    // The first paint on screen comes when the window is shown and exposed (a grab() before
+    // that does not count). The start-up command runs from the event loop after it, once, so
+    // that a page's failure box comes up over the drawn window and showCentred() has returned.
+    if (m_startup == Startup::Waiting && testAttribute(Qt::WA_Mapped)) {
+        m_startup = Startup::Queued;
+        QMetaObject::invokeMethod(this, &FrmThang5::startUp, Qt::QueuedConnection);
+    }
 }
 
 void FrmThang5::closeEvent(QCloseEvent *event)

@@ -28,7 +28,8 @@ class FrmThang5 : public QWidget
 public:
     /**
      * Builds the window, takes the start-up date for the today label and binds every
-     * label's command. In May the day's pages open once the window is first shown.
+     * label's command. In May the day's pages open once the window is first on screen,
+     * from the event loop after showCentred(); startedUp() says when.
      */
     explicit FrmThang5(QWidget *parent = nullptr);
 
@@ -40,8 +41,8 @@ public:
     /** Shows the window centred on its screen. */
     void showCentred();
 
-    /** Shows or hides the window; the first show runs the start-up command after it. */
-    void setVisible(bool visible) override;
+    /** Whether the start-up command has run; it runs once, after the window is first on screen. */
+    bool hasStartedUp() const { return m_startup == Startup::Done; }
 
     /** The day the keyboard focus is on, or would be on in the grid. */
     int focusedDay() const { return m_focusDay; }
@@ -52,6 +53,8 @@ public:
 signals:
     /** A day number was clicked. */
     void dayClicked(int day);
+    /** The start-up command has run (the day's pages are open, in May). */
+    void startedUp();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -73,6 +76,7 @@ private:
     void activateFocused();
     void showFocus();
     void runDay(int day);
+    void startUp();
 
     PageManager *m_pages = nullptr;
     CommandRunner m_runner;
@@ -81,8 +85,11 @@ private:
     const MainWindowLayout::LabelDef *m_todayDef = nullptr;
     QString m_todayKey;
     Command m_todayCommand; // what the today label runs
-    std::span<const Step> m_startupCommand; // run once, when the window is first shown
-    bool m_startedUp = false;
+    // Where the start-up command is: waiting for the window's first paint on screen,
+    // queued behind it, or run.
+    enum class Startup { Waiting, Queued, Done };
+    std::span<const Step> m_startupCommand; // run once, after the window is first on screen
+    Startup m_startup = Startup::Waiting;
     std::array<std::span<const Step>, 32> m_dayCommands {}; // indexed by day, 1 to 31
     std::array<UniLabel *, 32> m_dayLabels {}; // indexed by day, 1 to 31
     QList<LabelStop> m_labelStops; // in Tab order

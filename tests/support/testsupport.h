@@ -118,6 +118,9 @@ T *requireChild(const QObject *parent, const QString &name = {}, int index = any
     return nullptr;
 }
 
+/** How long a test waits for the main window's start-up command after showCentred(). */
+inline constexpr int startupTimeoutMs = 5000;
+
 /** Shows a page of \a window's program and returns it; a page that cannot be made is reported. */
 Page *showPage(FrmThang5 *window, const QString &name);
 
@@ -134,3 +137,10 @@ QWidget *nextControl(QWidget *from);
     T *const var = TestSupport::requireChild<T>(__VA_ARGS__);                                                          \
     if (!var)                                                                                                          \
     return
+
+/**
+ * Waits until \a window (a FrmThang5 shown with showCentred()) has run its start-up
+ * command, which comes from the event loop once the window is on screen; fails the test
+ * and ends it when that does not happen in time.
+ */
+#define WAIT_FOR_STARTUP(window) QTRY_VERIFY_WITH_TIMEOUT((window)->hasStartedUp(), TestSupport::startupTimeoutMs)
