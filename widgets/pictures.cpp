@@ -9,7 +9,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
+
+#include <optional>
 
 namespace Pictures {
 
@@ -89,11 +93,12 @@ QPixmap pixmap(const QString &path, qreal ratio)
     return QPixmap::fromImage(image);
 }
 
-QIcon icon(const QString &path, qreal ratio)
+namespace {
+
+// An icon file's images with, above ratio 1, those of its twice-sized rendering; a
+// null icon when the file cannot be read.
+QIcon readIcon(const QString &path, qreal ratio)
 {
-    const QString key = ratio > 1.0 ? path + fineSuffix : path;
-    if (const auto it = icons().constFind(key); it != icons().constEnd())
-        return *it;
     QIcon result;
     if (!addImages(result, ContentStore::source(path))) {
         ContentStore::reportMissing(path, QStringLiteral("icon"));
@@ -102,6 +107,83 @@ QIcon icon(const QString &path, qreal ratio)
     const QString fine = sourceFor(path, ratio);
     if (fine != ContentStore::source(path))
         addImages(result, fine);
+    return result;
+}
+
+// Decodes the icon the first time it is asked anything: a window's icon is drawn only
+// where the window system shows it, and decoding every image of the file is a
+// noticeable part of bringing a window up. It answers as the decoded icon would.
+class DeferredIconEngine : public QIconEngine
+{
+public:
+    DeferredIconEngine(const QString &path, qreal ratio)
+        : m_path(path)
+        , m_ratio(ratio)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        // At ratio 1 the icon hands its engine's own answer on unchanged.
+        return decoded().pixmap(size, 1.0, mode, state).size();
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return decoded().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        // The icon multiplies the size by the scale again before asking its engine.
+        return decoded().pixmap(scale > 1.0 ? size / scale : size, scale, mode, state);
+    }
+    void addPixmap(const QPixmap &pixmap, QIcon::Mode mode, QIcon::State state) override
+    {
+        decoded().addPixmap(pixmap, mode, state);
+    }
+    void addFile(const QString &fileName, const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        decoded().addFile(fileName, size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return decoded().availableSizes(mode, state);
+    }
+    bool isNull() override
+    {
+        // Setting a window's icon asks this at once: a file whose header reads as an
+        // image answers without its images being decoded.
+        if (!m_icon && QImageReader(ContentStore::source(m_path)).canRead())
+            return false;
+        return decoded().isNull();
+    }
+    QString key() const override { return QStringLiteral("DeferredIconEngine"); }
+    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    QIcon &decoded()
+    {
+        if (!m_icon)
+            m_icon = readIcon(m_path, m_ratio);
+        return *m_icon;
+    }
+
+    QString m_path;
+    qreal m_ratio;
+    std::optional<QIcon> m_icon;
+};
+
+} // namespace
+
+QIcon icon(const QString &path, qreal ratio)
+{
+    const QString key = ratio > 1.0 ? path + fineSuffix : path;
+    if (const auto it = icons().constFind(key); it != icons().constEnd())
+        return *it;
+    const QIcon result(new DeferredIconEngine(path, ratio));
     icons().insert(key, result);
     return result;
 }

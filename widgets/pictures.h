@@ -34,7 +34,8 @@ QPixmap pixmap(const QString &path, qreal ratio = screenRatio());
 
 /**
  * An icon with every image the file holds and, above ratio 1, those of its twice-sized
- * rendering, decoded once; a null icon when it cannot be read.
+ * rendering, decoded once, when first asked for an image or a size; a null icon when it cannot be
+ * read.
  */
 QIcon icon(const QString &path, qreal ratio = screenRatio());
 
