@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controltypes.h"
+#include "pageid.h"
 
 #include <QString>
 
@@ -64,7 +65,7 @@ struct ControlDefinition
 
 struct PageDefinition
 {
-    QString name;
+    PageId id {}; // its stored name is the window's object name
     QString caption;
     int clientWidth = 0, clientHeight = 0;
     std::optional<Color> backColor; // none: the dialog face colour

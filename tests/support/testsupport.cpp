@@ -153,12 +153,20 @@ QString describe(const char *type, const QObject *parent, const QString &name, i
     return QStringLiteral("no control %1 in %2").arg(control, in);
 }
 
-Page *showPage(FrmThang5 *window, const QString &name)
+Page *showPage(FrmThang5 *window, PageId id)
 {
     QString error;
-    if (!window->pages().showPage(name, &error))
+    if (!window->pages().showPage(id, &error))
         qWarning("%s", qPrintable(error));
-    return window->pages().page(name);
+    return window->pages().page(id);
+}
+
+QStringList pageNames(const QList<PageId> &pages)
+{
+    QStringList names;
+    for (PageId id : pages)
+        names << PageIds::name(id);
+    return names;
 }
 
 QWidget *nextControl(QWidget *from)
