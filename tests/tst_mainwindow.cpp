@@ -162,7 +162,7 @@ void TestMainWindow::labelsMatchTheirTable()
     QCOMPARE(label->foreColor(), d.foreColor);
     QCOMPARE(label->isTransparent(), d.backColor == transparent);
     if (d.backColor != transparent)
-        QCOMPARE(label->backColor(), *d.backColor);
+        QCOMPARE(label->backColor(), d.backColor.drawn());
     QCOMPARE(label->alignment(), d.alignment);
     QCOMPARE(label->border(), d.border);
     QCOMPARE(label->cursor().shape(), d.pointer == Pointer::Default ? Qt::ArrowCursor : Qt::BitmapCursor);

@@ -128,7 +128,7 @@ void TestPages::everyPageIsMadeFromItsDefinition()
             QCOMPARE(pane->scrollBars(), c.scrollBars);
             QCOMPARE(pane->border(), c.border);
             QCOMPARE(pane->palette().color(QPalette::Text), c.foreColor.toQColor());
-            QCOMPARE(pane->palette().color(QPalette::Base), c.backColor.value().toQColor());
+            QCOMPARE(pane->palette().color(QPalette::Base), c.backColor.drawn().toQColor());
             QVERIFY(pane->isLocked());
             QVERIFY2(!pane->text().isEmpty(), "the pane holds the page's text");
             QCOMPARE(pane->verticalScrollBar()->value(), 0);
@@ -144,9 +144,9 @@ void TestPages::everyPageIsMadeFromItsDefinition()
             QCOMPARE(label->caption(), c.caption);
             QCOMPARE(label->size(), stored.size());
             QCOMPARE(label->foreColor(), c.foreColor);
-            QCOMPARE(label->isTransparent(), !c.backColor);
-            if (c.backColor)
-                QCOMPARE(label->backColor(), *c.backColor);
+            QCOMPARE(label->isTransparent(), c.backColor.isTransparent());
+            if (!c.backColor.isTransparent())
+                QCOMPARE(label->backColor(), c.backColor.drawn());
             QCOMPARE(label->alignment(), c.alignment);
             QCOMPARE(label->border(), c.border);
             QVERIFY(c.font);

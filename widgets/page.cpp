@@ -164,7 +164,7 @@ void Page::setTabOrderFrom(const QList<QWidget *> &controls)
 void Page::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_definition.backColor.value_or(Color::System::ButtonFace).toQColor());
+    p.fillRect(rect(), m_definition.backColor.drawn().toQColor());
     // Drawn at its natural size from the top-left corner; what lies beyond the page is cut off.
     if (!m_background.isNull())
         p.drawPixmap(0, 0, m_background);
