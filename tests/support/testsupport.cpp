@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/contentstore.h"
 #include "platform/linklauncher.h"
+#include "widgets/classpalettes.h"
 #include "widgets/fonts.h"
 #include "widgets/frmthang5.h"
 #include "widgets/pagemanager.h"
@@ -52,6 +53,7 @@ void Recorder::clear()
 Recorder &install()
 {
     Fonts::registerBundled();
+    ClassPalettes::install();
     recordBoxes();
     recordLinks();
     return theRecorder();

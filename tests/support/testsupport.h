@@ -38,7 +38,10 @@ struct Recorder
     void clear();
 };
 
-/** Registers the fonts and lets the recorder answer boxes and take links: the default of every test. */
+/**
+ * Registers the fonts, sets the class palettes as the main window does, and lets the recorder
+ * answer boxes and take links: the default of every test.
+ */
 Recorder &install();
 
 /**
