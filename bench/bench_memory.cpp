@@ -56,7 +56,7 @@ constexpr std::array<ScenarioName, 3> scenarios {{
     {Scenario::Book, "book", "book page with its 32 buttons pressed"},
 }};
 
-const QString bookName = QStringLiteral("FrmSachThangDucBa");
+constexpr PageId bookName = PageId::Book;
 
 QString shownText(const std::optional<QString> &text)
 {
@@ -89,34 +89,29 @@ public:
     void cycle(Scenario scenario) override
     {
         if (scenario == Scenario::Day10)
-            openAndClose(scenario, PageIds::name(PageIds::day(10)));
+            openAndClose(scenario, PageIds::day(10));
         else if (scenario == Scenario::Book)
             openAndClose(scenario, bookName);
         else {
-            for (const QString &name : names())
-                openAndClose(scenario, name);
+            for (PageId id : PageCatalog::ids())
+                openAndClose(scenario, id);
         }
     }
 
 private:
-    void openAndClose(Scenario scenario, const QString &name)
+    void openAndClose(Scenario scenario, PageId id)
     {
+        const QString name = PageIds::name(id);
         Bench::PaintWatch watch([&name](QWidget *w) { return w->window()->objectName() == name; });
-        if (!m_main.pages().showPage(name))
+        if (!m_main.pages().showPage(id))
             qFatal("cannot open %s", qPrintable(name));
         watch.wait();
         if (scenario == Scenario::Book) {
-            for (QPushButton *button : m_main.pages().page(name)->findChildren<QPushButton *>())
+            for (QPushButton *button : m_main.pages().page(id)->findChildren<QPushButton *>())
                 press(button);
         }
-        m_main.pages().closePage(name);
+        m_main.pages().closePage(id);
         Bench::flushDeletes();
-    }
-
-    static const QStringList &names()
-    {
-        static const QStringList all = PageCatalog::names();
-        return all;
     }
 
     FrmThang5 m_main;
@@ -128,15 +123,15 @@ class BareCycler : public Cycler
 public:
     BareCycler()
     {
-        for (const QString &name : PageCatalog::names()) {
-            const PageDefinition *d = PageCatalog::find(name);
+        for (PageId id : PageCatalog::ids()) {
+            const PageDefinition *d = PageCatalog::find(id);
             QString text;
             if (d->day)
                 text = shownText(Texts::day(d->day));
             else if (d->kind == PageKind::Book)
                 text = shownText(Texts::book(0));
             else if (d->kind == PageKind::Reading)
-                text = shownText(Texts::page(name));
+                text = shownText(Texts::page(PageIds::name(id)));
             m_pages.push_back({Twips::size(d->clientWidth, d->clientHeight), text});
         }
         for (int pane = 0; pane < Texts::bookPanes; ++pane)
@@ -149,7 +144,7 @@ public:
         if (scenario == Scenario::Day10)
             openAndClose(scenario, 9);
         else if (scenario == Scenario::Book)
-            openAndClose(scenario, PageCatalog::names().indexOf(bookName));
+            openAndClose(scenario, PageCatalog::ids().indexOf(bookName));
         else {
             for (qsizetype page = 0; page < qsizetype(m_pages.size()); ++page)
                 openAndClose(scenario, page);

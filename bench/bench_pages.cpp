@@ -39,7 +39,7 @@ const char *const usageLine = "bench_pages [runs: 1 to 1000, default 20]";
 // place, font and text as the page showed them.
 struct Target
 {
-    QString name;
+    PageId page {};
     QSize pageSize;
     bool hasPane = false;
     QRect paneGeometry;
@@ -63,8 +63,9 @@ public:
 
     // Opens a page of the program until it has painted; returns the milliseconds, and
     // fills \a target from the open page when given.
-    double openPage(const QString &name, bool hasPane, Target *target = nullptr)
+    double openPage(PageId id, bool hasPane, Target *target = nullptr)
     {
+        const QString name = PageIds::name(id);
         Bench::PaintWatch watch([&name, hasPane](QWidget *w) {
             return w->window()->objectName() == name && (hasPane ? isPaneViewport(w) : w->isWindow());
         });
@@ -72,14 +73,14 @@ public:
         const double cpu = Bench::cpuMs();
         timer.start();
         QString error;
-        if (!m_main.pages().showPage(name, &error))
+        if (!m_main.pages().showPage(id, &error))
             qFatal("cannot open %s: %s", qPrintable(name), qPrintable(error));
         watch.wait();
         const double ms = timer.nsecsElapsed() / 1e6;
         lastCpu = Bench::cpuMs() - cpu;
         if (target) {
-            const Page *page = m_main.pages().page(name);
-            target->name = name;
+            const Page *page = m_main.pages().page(id);
+            target->page = id;
             target->pageSize = page->size();
             if (auto *pane = page->findChild<QPlainTextEdit *>()) {
                 target->hasPane = true;
@@ -88,7 +89,7 @@ public:
                 target->text = pane->toPlainText();
             }
         }
-        m_main.pages().closePage(name);
+        m_main.pages().closePage(id);
         Bench::flushDeletes();
         return ms;
     }
@@ -167,7 +168,7 @@ int main(int argc, char *argv[])
     Opener bench;
 
     // Every page once: the first open of each in this run, the bare pane after it.
-    const QStringList names = PageCatalog::names();
+    const QList<PageId> names = PageCatalog::ids();
     std::vector<Target> targets(names.size());
     std::vector<double> firstProgram, firstBare;
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -180,7 +181,7 @@ int main(int argc, char *argv[])
     }
 
     const int day = largestDay();
-    const QString dayName = PageIds::name(PageIds::day(day));
+    const PageId dayName = PageIds::day(day);
     const Target &dayTarget = targets[names.indexOf(dayName)];
     std::vector<double> dayProgram, dayBare, dayProgramCpu, dayBareCpu;
     for (int i = 0; i < *runs; ++i) {
@@ -196,7 +197,7 @@ int main(int argc, char *argv[])
         for (const Target &t : targets) {
             bare += Opener::openBare(t, false);
             bareCpu += lastCpu;
-            program += bench.openPage(t.name, t.hasPane);
+            program += bench.openPage(t.page, t.hasPane);
             programCpu += lastCpu;
         }
         roundProgram.push_back(program);
@@ -208,7 +209,7 @@ int main(int argc, char *argv[])
     const double firstSumProgram = std::accumulate(firstProgram.begin(), firstProgram.end(), 0.0);
     const double firstSumBare = std::accumulate(firstBare.begin(), firstBare.end(), 0.0);
     Bench::print(QStringLiteral("largest day page (%1, %2 characters), %3 opens each")
-                     .arg(dayName)
+                     .arg(PageIds::name(dayName))
                      .arg(dayTarget.text.size())
                      .arg(*runs),
         QStringLiteral("ms"), Bench::spread(dayProgram), Bench::spread(dayBare));

@@ -28,7 +28,7 @@ ControlDefinition button(int index)
     c.width = buttonWidth;
     c.height = buttonHeight;
     c.font = Fonts::Spec {"Arial", 9.75};
-    c.backColor.reset(); // buttonFace, through the class palette of the day buttons
+    c.backColor = Fill::dialogFace(); // through the class palette of the day buttons
     c.pointer = Pointer::Hand;
     if (index == monthButton) {
         c.left = gridLeft;

@@ -53,6 +53,49 @@ enum class Border { None, Single, Sunken };
 
 enum class ScrollBars { None, Vertical };
 
+// What a control's or a window's background is filled with. Each kind of "no colour of
+// its own" is named: a transparent label shows what lies under it, and a window or
+// button left at its face is drawn in the dialog face colour of its kind (a button
+// through its class palette).
+class Fill
+{
+public:
+    enum class Kind : quint8 { Own, Transparent, DialogFace };
+
+    constexpr Fill(Color color)
+        : m_color(color)
+    {
+    }
+    constexpr Fill(Color::System system)
+        : m_color(system)
+    {
+    }
+    static constexpr Fill transparent() { return Fill(Kind::Transparent); }
+    static constexpr Fill dialogFace() { return Fill(Kind::DialogFace); }
+
+    constexpr bool isTransparent() const { return m_kind == Kind::Transparent; }
+    constexpr bool hasOwnColor() const { return m_kind == Kind::Own; }
+
+    /** The colour drawn: its own, or the dialog face colour. A transparent fill draws none. */
+    constexpr Color drawn() const
+    {
+        if (m_kind == Kind::Transparent)
+            qFatal("Fill::drawn: a transparent fill has no colour");
+        return m_kind == Kind::DialogFace ? Color(Color::System::ButtonFace) : m_color;
+    }
+
+    friend constexpr bool operator==(Fill, Fill) = default;
+
+private:
+    constexpr explicit Fill(Kind kind)
+        : m_kind(kind)
+    {
+    }
+
+    Kind m_kind = Kind::Own;
+    Color m_color;
+};
+
 // The place of a control in a control array: the controls of one name tell apart by it.
 inline constexpr int noIndex = -1;
 

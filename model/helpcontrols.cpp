@@ -138,7 +138,7 @@ std::vector<ControlDefinition> controls()
     close.width = 1215;
     close.height = 375;
     close.caption = QStringLiteral("Tavik");
-    close.backColor.reset();
+    close.backColor = Fill::dialogFace();
     close.spoken = {
         QStringLiteral("Tavik: đóng trang"), QStringLiteral("Đóng trang chào mừng và liên hệ, như nút đóng cửa sổ.")};
     result.push_back(close);

@@ -9,7 +9,6 @@
 #include "pagedefinition.h"
 #include <QtGlobal>
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,7 +48,7 @@ int dayAt(int x, int y);
 // Index of a control that is not a member of a control array.
 using ::noIndex;
 // A label with no back colour lets the picture, boxes and lines show through.
-inline constexpr std::nullopt_t transparent = std::nullopt;
+inline constexpr Fill transparent = Fill::transparent();
 
 struct LineDef
 {
@@ -91,7 +90,7 @@ struct LabelDef
     int left, top, width, height;
     Fonts::Spec font;
     Color foreColor;
-    std::optional<Color> backColor; // none: transparent
+    Fill backColor;
     Qt::Alignment alignment;
     Border border;
     bool autoSize;

@@ -78,7 +78,7 @@ ControlDefinition pictureBox(int left, int top, int width, int height, const cha
 PageDefinition dayPage(int day)
 {
     PageDefinition p;
-    p.name = PageIds::name(PageIds::day(day));
+    p.id = PageIds::day(day);
     p.clientWidth = 7920;
     p.clientHeight = 9450;
     p.icon = dayIcon;
@@ -98,10 +98,10 @@ PageDefinition dayPage(int day)
 }
 
 PageDefinition topicPage(
-    const char *name, const QString &caption, int width, int height, const QString &title, const QString &summary)
+    PageId id, const QString &caption, int width, int height, const QString &title, const QString &summary)
 {
     PageDefinition p;
-    p.name = QString::fromLatin1(name);
+    p.id = id;
     p.caption = caption;
     p.title = title;
     p.summary = summary;
@@ -118,7 +118,7 @@ std::vector<PageDefinition> build()
         pages.push_back(dayPage(day));
 
     {
-        PageDefinition p = topicPage("Frm052013", QStringLiteral("Tháng 5"), 13455, 8910,
+        PageDefinition p = topicPage(PageId::MonthOfMary, QStringLiteral("Tháng 5"), 13455, 8910,
             QStringLiteral("Tháng 5, Tháng Hoa kính Đức Mẹ"), QStringLiteral("Bài về tháng Hoa dâng kính Đức Mẹ."));
         p.backColor = yellow;
         p.controls.push_back(textPane(0, 0, 6735, 8895));
@@ -140,7 +140,7 @@ std::vector<PageDefinition> build()
         pages.push_back(p);
     }
     {
-        PageDefinition p = topicPage("FrmYCN", QStringLiteral("Y Cau Nguyen"), 7425, 8805,
+        PageDefinition p = topicPage(PageId::Intentions, QStringLiteral("Y Cau Nguyen"), 7425, 8805,
             QStringLiteral("Ý cầu nguyện của Đức Giáo Hoàng tháng 5/2014"),
             QStringLiteral("Các ý cầu nguyện Đức Giáo Hoàng xin trong tháng 5 năm 2014."));
         p.backColor = lightYellow;
@@ -153,10 +153,9 @@ std::vector<PageDefinition> build()
         pages.push_back(p);
     }
     {
-        PageDefinition p
-            = topicPage("FrmNamPhucAmHoaDoiSongGiaDinh", QStringLiteral("Nam Tân Phúc-Âm-Hóa Doi Song Gia Dinh"), 13665,
-                7530, QStringLiteral("Năm Tân Phúc-Âm-Hóa Đời Sống Gia Đình"),
-                QStringLiteral("Bài về năm Tân Phúc-Âm-Hóa đời sống gia đình 2014."));
+        PageDefinition p = topicPage(PageId::FamilyYear, QStringLiteral("Nam Tân Phúc-Âm-Hóa Doi Song Gia Dinh"), 13665,
+            7530, QStringLiteral("Năm Tân Phúc-Âm-Hóa Đời Sống Gia Đình"),
+            QStringLiteral("Bài về năm Tân Phúc-Âm-Hóa đời sống gia đình 2014."));
         p.controls.push_back(
             pictureBox(0, 0, 7530, 7530, ":/content/images/family-year.jpg", Border::Single, true, familyYearShows));
         ControlDefinition pane = textPane(7560, 0, 6135, 7575);
@@ -167,14 +166,14 @@ std::vector<PageDefinition> build()
         pages.push_back(p);
     }
     {
-        PageDefinition p = topicPage("FrmGiaoLy", QStringLiteral("Giáo Lý Tháng 5 - 2014"), 11625, 9240,
+        PageDefinition p = topicPage(PageId::Catechism, QStringLiteral("Giáo Lý Tháng 5 - 2014"), 11625, 9240,
             QStringLiteral("Giáo lý tháng 5 năm 2014"), QStringLiteral("Bài giáo lý của tháng 5."));
         p.controls.push_back(textPane(0, 0, 11655, 9255));
         pages.push_back(p);
     }
     {
-        PageDefinition p = topicPage("Frm2ThanhTD", QStringLiteral("Thannh Philipphe va Thanh Giacobe Tong Do"), 14250,
-            7005, QStringLiteral("Thánh Philipphê và Thánh Giacôbê Tông Đồ"),
+        PageDefinition p = topicPage(PageId::Apostles, QStringLiteral("Thannh Philipphe va Thanh Giacobe Tong Do"),
+            14250, 7005, QStringLiteral("Thánh Philipphê và Thánh Giacôbê Tông Đồ"),
             QStringLiteral("Hạnh hai thánh tông đồ, lễ kính ngày 3 tháng 5."));
         p.backPicture = QStringLiteral(":/content/images/apostles.jpg");
         p.backPictureShows = apostlesShows;
@@ -184,7 +183,7 @@ std::vector<PageDefinition> build()
         pages.push_back(p);
     }
     {
-        PageDefinition p = topicPage("FrmDucMeFatima", QStringLiteral("Duc Me Fatima"), 12510, 8370,
+        PageDefinition p = topicPage(PageId::Fatima, QStringLiteral("Duc Me Fatima"), 12510, 8370,
             QStringLiteral("Đức Mẹ Fatima"), QStringLiteral("Bài về Đức Mẹ Fatima, lễ nhớ ngày 13 tháng 5."));
         p.controls.push_back(textPane(0, 0, 6975, 8415));
         p.controls.push_back(
@@ -192,7 +191,7 @@ std::vector<PageDefinition> build()
         pages.push_back(p);
     }
     {
-        PageDefinition p = topicPage("FrmThangThien", QStringLiteral("Le Thang Thien"), 12120, 7185,
+        PageDefinition p = topicPage(PageId::Ascension, QStringLiteral("Le Thang Thien"), 12120, 7185,
             QStringLiteral("Lễ Thăng Thiên"), QStringLiteral("Bài về Lễ Chúa Thăng Thiên, ngày 29 tháng 5."));
         p.backPicture = QStringLiteral(":/content/images/ascension.jpg");
         p.backPictureShows = ascensionShows;
@@ -200,7 +199,7 @@ std::vector<PageDefinition> build()
         pages.push_back(p);
     }
     {
-        PageDefinition p = topicPage("FrmDucMeThamVieng", QStringLiteral("Le Duc Me Tham Vieng"), 13080, 6375,
+        PageDefinition p = topicPage(PageId::Visitation, QStringLiteral("Le Duc Me Tham Vieng"), 13080, 6375,
             QStringLiteral("Lễ Đức Mẹ Thăm Viếng"),
             QStringLiteral("Bài về Lễ Đức Mẹ đi viếng bà Thánh Isave, ngày 31 tháng 5."));
         p.backPicture = QStringLiteral(":/content/images/visitation.bmp");
@@ -209,7 +208,7 @@ std::vector<PageDefinition> build()
         pages.push_back(p);
     }
     {
-        PageDefinition p = topicPage("FrmSachThangDucBa", QStringLiteral("Sach Thang Duc Ba"), 14190, 8565,
+        PageDefinition p = topicPage(PageId::Book, QStringLiteral("Sach Thang Duc Ba"), 14190, 8565,
             QStringLiteral("Sách Tháng Đức Bà"),
             QStringLiteral("Bài đọc mỗi ngày của tháng Đức Bà; các nút ngày bên trái chọn bài đọc."));
         p.backPicture = QStringLiteral(":/content/images/book-background.jpg");
@@ -219,8 +218,8 @@ std::vector<PageDefinition> build()
         pages.push_back(p);
     }
     {
-        PageDefinition p = topicPage("FrmHelp", QStringLiteral("Welcome to Vesperon - May 2014 - Tavik Kelderin"), 7560,
-            8520, QStringLiteral("Chào mừng đến với Vesperon, tháng 5/2014"),
+        PageDefinition p = topicPage(PageId::Help, QStringLiteral("Welcome to Vesperon - May 2014 - Tavik Kelderin"),
+            7560, 8520, QStringLiteral("Chào mừng đến với Vesperon, tháng 5/2014"),
             QStringLiteral("Cách dùng chương trình, các từ viết tắt và cách liên hệ với tác giả."));
         p.icon = helpIcon;
         p.pointer = Pointer::HeartCross;
@@ -239,20 +238,20 @@ const std::vector<PageDefinition> &catalogue()
 
 } // namespace
 
-const PageDefinition *find(const QString &name)
+const PageDefinition *find(PageId id)
 {
     for (const PageDefinition &p : catalogue()) {
-        if (p.name == name)
+        if (p.id == id)
             return &p;
     }
     return nullptr;
 }
 
-QStringList names()
+QList<PageId> ids()
 {
-    QStringList result;
+    QList<PageId> result;
     for (const PageDefinition &p : catalogue())
-        result << p.name;
+        result << p.id;
     return result;
 }
 

@@ -5,15 +5,15 @@
 
 #include "pagedefinition.h"
 
-#include <QStringList>
+#include <QList>
 
-// Every page of the program by its page name.
+// Every page of the program by its id.
 namespace PageCatalog {
 
-/** The definition of a page, or nullptr for a name that is not in the catalogue. */
-const PageDefinition *find(const QString &name);
+/** The definition of a page, or nullptr for an id that is not in the catalogue. */
+const PageDefinition *find(PageId id);
 
-/** Page names in catalogue order: the day pages, the feast and topic pages, the book and help pages. */
-QStringList names();
+/** Page ids in catalogue order: the day pages, the feast and topic pages, the book and help pages. */
+QList<PageId> ids();
 
 } // namespace PageCatalog

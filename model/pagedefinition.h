@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controltypes.h"
+#include "pageid.h"
 
 #include <QString>
 
@@ -42,7 +43,7 @@ struct ControlDefinition
 
     std::optional<Fonts::Spec> font; // none: the window's font
     Color foreColor;
-    std::optional<Color> backColor = Color::System::WindowBackground; // none: transparent
+    Fill backColor = Color::System::WindowBackground;
     Border border = Border::None;
     ScrollBars scrollBars = ScrollBars::None;
 
@@ -64,10 +65,10 @@ struct ControlDefinition
 
 struct PageDefinition
 {
-    QString name;
+    PageId id {}; // its stored name is the window's object name
     QString caption;
     int clientWidth = 0, clientHeight = 0;
-    std::optional<Color> backColor; // none: the dialog face colour
+    Fill backColor = Fill::dialogFace();
     QString backPicture;
     QString icon;
     Pointer pointer = Pointer::Default;

@@ -5,6 +5,8 @@
 
 #include "calendar.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace PageIds {
@@ -47,7 +49,9 @@ QString name(PageId id)
     qFatal("PageIds::name: page id %d has no name", int(id));
 }
 
-std::optional<PageId> fromName(QStringView name)
+namespace {
+
+std::optional<PageId> find(QStringView name)
 {
     for (const Named &n : named) {
         if (name == QLatin1StringView(n.name))
@@ -62,6 +66,16 @@ std::optional<PageId> fromName(QStringView name)
     if (!ok || day < 1 || day > Calendar::days || number != QString::number(day))
         return std::nullopt;
     return PageId(day);
+}
+
+} // namespace
+
+std::optional<PageId> fromName(QStringView name, QString *error)
+{
+    const std::optional<PageId> id = find(name);
+    if (!id && error)
+        *error = QCoreApplication::translate("PageIds", "Không có trang %1.").arg(name);
+    return id;
 }
 
 QList<PageId> all()

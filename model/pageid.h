@@ -5,7 +5,9 @@
 
 #include "calendar.h"
 
+#include <QHashFunctions>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -28,6 +30,13 @@ enum class PageId : quint8 {
     Help, // the help and contact page
 };
 
+Q_DECLARE_METATYPE(PageId)
+
+inline size_t qHash(PageId id, size_t seed = 0) noexcept
+{
+    return qHash(int(id), seed);
+}
+
 namespace PageIds {
 
 /** The reading page of a day of May, 1 to 31. */
@@ -48,8 +57,11 @@ constexpr int dayOf(PageId id)
 /** The stored name of a page: "Frm10", "FrmHelp". */
 QString name(PageId id);
 
-/** The id of a stored page name; none for a name no page has. */
-std::optional<PageId> fromName(QStringView name);
+/**
+ * The id of a stored page name, where a name comes in as text (a command line, a
+ * report); none for a name no page has, with the reason in \a error.
+ */
+std::optional<PageId> fromName(QStringView name, QString *error = nullptr);
 
 /** Every page id, the days first. */
 QList<PageId> all();

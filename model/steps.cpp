@@ -35,7 +35,7 @@ QString describe(std::span<const Step> steps)
         QString part;
         switch (step.kind) {
         case Step::Kind::ShowPage:
-            if (const PageDefinition *page = PageCatalog::find(PageIds::name(step.page)))
+            if (const PageDefinition *page = PageCatalog::find(step.page))
                 part = QStringLiteral("mở trang %1").arg(page->title);
             break;
         case Step::Kind::SetDayCaption:

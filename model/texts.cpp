@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <utility>
+
 namespace Texts {
 
 namespace {
@@ -135,21 +137,30 @@ std::optional<QString> withScriptureExpanded(const QString &text, int day, QStri
     return lines.join(crlf);
 }
 
-std::optional<QString> day(int day, QString *error)
+namespace {
+
+// A day's reading text, put together once: in its parts, and as the one text they make.
+struct Assembled
 {
-    // A day text is put together once and kept, until a redirect may change its parts.
-    static QHash<int, QString> assembled;
+    DayText parts;
+    QString text;
+};
+
+const Assembled *assembled(int day, QString *error)
+{
+    // Kept until a redirect may change the stored texts it is made of.
+    static QHash<int, Assembled> made;
     static quint64 generation = ContentStore::generation();
     if (generation != ContentStore::generation()) {
-        assembled.clear();
+        made.clear();
         generation = ContentStore::generation();
     }
-    if (const auto it = assembled.constFind(day); it != assembled.constEnd())
-        return *it;
-    auto failWith = [error](const QString &path) -> std::optional<QString> {
+    if (const auto it = made.constFind(day); it != made.constEnd())
+        return &*it;
+    auto failWith = [error](const QString &path) -> const Assembled * {
         if (error)
             *error = path;
-        return std::nullopt;
+        return nullptr;
     };
     if (day < 1 || day > Calendar::days)
         return failWith(dayPath(day));
@@ -162,26 +173,33 @@ std::optional<QString> day(int day, QString *error)
         return failWith(QStringLiteral("%1: %2").arg(dayPath(day), why));
     const std::optional<Devotion> devotion = Texts::devotion(day, error);
     if (!devotion)
-        return std::nullopt;
+        return nullptr;
     const std::optional<DayText> included = withPagesIncluded(*parsed, error);
     if (!included)
-        return std::nullopt;
+        return nullptr;
     const std::optional<DayText> whole = withScriptureExpanded(*included, day, error);
     if (!whole)
-        return std::nullopt;
-    return *assembled.insert(day, whole->withDevotion(devotion->asDaySection()).text());
+        return nullptr;
+    // The parts are kept as they were put together, not parsed again from their text.
+    DayText parts = whole->withDevotion(devotion->asDaySection());
+    QString text = parts.text();
+    return &*made.insert(day, Assembled {std::move(parts), std::move(text)});
+}
+
+} // namespace
+
+std::optional<QString> day(int day, QString *error)
+{
+    if (const Assembled *a = assembled(day, error))
+        return a->text;
+    return std::nullopt;
 }
 
 std::optional<DayText> dayText(int day, QString *error)
 {
-    const std::optional<QString> text = Texts::day(day, error);
-    if (!text)
-        return std::nullopt;
-    QString why;
-    const std::optional<DayText> parsed = DayText::parse(*text, &why);
-    if (!parsed && error)
-        *error = QStringLiteral("%1: %2").arg(dayPath(day), why);
-    return parsed;
+    if (const Assembled *a = assembled(day, error))
+        return a->parts;
+    return std::nullopt;
 }
 
 } // namespace Texts

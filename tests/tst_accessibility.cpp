@@ -79,7 +79,8 @@ QWidget *TestAccessibility::window(const QString &name)
 {
     if (name == QLatin1String("FrmThang5"))
         return m_window;
-    return TestSupport::showPage(m_window, name);
+    const std::optional<PageId> page = PageIds::fromName(name);
+    return page ? TestSupport::showPage(m_window, *page) : nullptr;
 }
 
 void TestAccessibility::dayCell_data()
@@ -246,8 +247,8 @@ void TestAccessibility::everyControlOfEveryWindow_data()
 {
     QTest::addColumn<QString>("window");
     QTest::newRow("FrmThang5") << "FrmThang5";
-    for (const QString &page : PageCatalog::names())
-        QTest::newRow(qPrintable(page)) << page;
+    for (PageId page : PageCatalog::ids())
+        QTest::newRow(qPrintable(PageIds::name(page))) << PageIds::name(page);
 }
 
 void TestAccessibility::everyControlOfEveryWindow()

@@ -46,7 +46,7 @@ private slots:
     void bookReopenedSharesItsPalettes();
 
 private:
-    Page *show(const QString &name) { return TestSupport::showPage(m_window, name); }
+    Page *show(PageId id) { return TestSupport::showPage(m_window, id); }
     std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
     FrmThang5 *m_window = nullptr;
@@ -75,7 +75,7 @@ void TestBookAndHelp::cleanup()
 
 void TestBookAndHelp::helpPageTexts()
 {
-    Page *help = show(QStringLiteral("FrmHelp"));
+    Page *help = show(PageId::Help);
     QVERIFY(help);
     REQUIRE_CHILD(UniLabel, howTo, help, QStringLiteral("UniLabel3"));
     REQUIRE_CHILD(UniLabel, abbreviations, help, QStringLiteral("UniLabel2"));
@@ -122,12 +122,12 @@ void TestBookAndHelp::helpButtonClosesOnlyTheHelpPage()
 {
     REQUIRE_CHILD(QWidget, dayOne, m_window, QStringLiteral("Label66"));
     QTest::mouseClick(dayOne, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmHelp", "Frm052013", "Frm1"}));
-    REQUIRE_CHILD(QPushButton, button, m_window->pages().page(QStringLiteral("FrmHelp")), QStringLiteral("Command1"));
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"FrmHelp", "Frm052013", "Frm1"}));
+    REQUIRE_CHILD(QPushButton, button, m_window->pages().page(PageId::Help), QStringLiteral("Command1"));
     QCOMPARE(button->text(), QStringLiteral("Tavik"));
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(m_window->pages().frontToBack(), (QStringList {"Frm052013", "Frm1"}));
-    Page *again = show(QStringLiteral("FrmHelp"));
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"Frm052013", "Frm1"}));
+    Page *again = show(PageId::Help);
     QVERIFY(again && again->isVisible());
 }
 
@@ -136,7 +136,7 @@ void TestBookAndHelp::bookPageGreetsBeforeItIsShown()
     bool visibleDuringBox = true;
     m_seams->answerBoxes([this, &visibleDuringBox](const MessageBox::Shown &shown) {
         m_recorder->boxes << shown;
-        Page *book = m_window->pages().page(QStringLiteral("FrmSachThangDucBa"));
+        Page *book = m_window->pages().page(PageId::Book);
         visibleDuringBox = book && book->isVisible();
     });
     REQUIRE_CHILD(QWidget, bookCommand, m_window, QStringLiteral("UniLabel5"));
@@ -146,7 +146,7 @@ void TestBookAndHelp::bookPageGreetsBeforeItIsShown()
     QCOMPARE(m_recorder->boxes.first().title, QStringLiteral("Vesperon - May 2014"));
     QCOMPARE(m_recorder->boxes.first().text, QStringLiteral("Xin moi click vao tung ngay de xem theo ngay! Thanks!"));
     QCOMPARE(m_recorder->boxes.first().icon, MessageBox::Icon::None);
-    auto *book = qobject_cast<BookPage *>(m_window->pages().page(QStringLiteral("FrmSachThangDucBa")));
+    auto *book = qobject_cast<BookPage *>(m_window->pages().page(PageId::Book));
     QVERIFY(book && book->isVisible());
     REQUIRE_CHILD(UniTextBox, reading, book, QStringLiteral("UniTextBox1"));
     QCOMPARE(reading->text(), *Texts::book(0));
@@ -167,7 +167,7 @@ void TestBookAndHelp::bookButtonShowsItsText()
     QFETCH(int, index);
     QFETCH(int, pane);
     QFETCH(QString, caption);
-    Page *book = show(QStringLiteral("FrmSachThangDucBa"));
+    Page *book = show(PageId::Book);
     REQUIRE_CHILD(QPushButton, button, book, QStringLiteral("CmdLenh"), index);
     QCOMPARE(button->text(), caption);
     // Start from another text, so the press visibly changes the pane.
@@ -186,7 +186,7 @@ void TestBookAndHelp::bookButtonShowsItsText()
 
 void TestBookAndHelp::bookButtonsGridAndKeyboardOrder()
 {
-    auto *book = qobject_cast<BookPage *>(show(QStringLiteral("FrmSachThangDucBa")));
+    auto *book = qobject_cast<BookPage *>(show(PageId::Book));
     QVERIFY(book);
     QHash<int, QPushButton *> buttons;
     for (QPushButton *b : book->findChildren<QPushButton *>(QStringLiteral("CmdLenh")))
@@ -218,7 +218,7 @@ void TestBookAndHelp::bookButtonsGridAndKeyboardOrder()
 
 void TestBookAndHelp::bookReopenedWhileOpenKeepsItsText()
 {
-    auto *book = qobject_cast<BookPage *>(show(QStringLiteral("FrmSachThangDucBa")));
+    auto *book = qobject_cast<BookPage *>(show(PageId::Book));
     QVERIFY(book);
     book->chooseButton(12);
     m_recorder->clear();
@@ -231,12 +231,12 @@ void TestBookAndHelp::bookReopenedWhileOpenKeepsItsText()
 
 void TestBookAndHelp::bookReopenedAfterCloseGreetsAgain()
 {
-    auto *book = qobject_cast<BookPage *>(show(QStringLiteral("FrmSachThangDucBa")));
+    auto *book = qobject_cast<BookPage *>(show(PageId::Book));
     QVERIFY(book);
     book->chooseButton(12);
     book->close();
     m_recorder->clear();
-    auto *again = qobject_cast<BookPage *>(show(QStringLiteral("FrmSachThangDucBa")));
+    auto *again = qobject_cast<BookPage *>(show(PageId::Book));
     QCOMPARE(m_recorder->boxes.size(), 1);
     REQUIRE_CHILD(UniTextBox, reading, again, QStringLiteral("UniTextBox1"));
     QCOMPARE(reading->text(), *Texts::book(0));
@@ -247,7 +247,7 @@ void TestBookAndHelp::bookReopenedAfterCloseGreetsAgain()
 void TestBookAndHelp::bookReopenedSharesItsPalettes()
 {
     auto keys = [this] {
-        auto *book = show(QStringLiteral("FrmSachThangDucBa"));
+        auto *book = show(PageId::Book);
         if (!book)
             return QList<qint64> {-1, -1, -1};
         QSet<qint64> buttons;

@@ -65,28 +65,30 @@ private slots:
 
 void TestCommands::pageIdsAndNamesMeetOnce_data()
 {
-    QTest::addColumn<QString>("name");
-    // Every page of the catalogue and every id's name: the two lists must be the same.
-    QStringList names = PageCatalog::names();
+    QTest::addColumn<PageId>("id");
+    // Every page of the catalogue and every id: the two lists must be the same.
+    QList<PageId> ids = PageCatalog::ids();
     for (PageId id : PageIds::all()) {
-        if (!names.contains(PageIds::name(id)))
-            names << PageIds::name(id);
+        if (!ids.contains(id))
+            ids << id;
     }
-    for (const QString &name : std::as_const(names))
-        QTest::newRow(qPrintable(name)) << name;
+    for (PageId id : std::as_const(ids))
+        QTest::newRow(qPrintable(PageIds::name(id))) << id;
 }
 
 void TestCommands::pageIdsAndNamesMeetOnce()
 {
-    QFETCH(QString, name);
-    QVERIFY2(PageCatalog::find(name), "an id names a page the catalogue does not hold");
-    const std::optional<PageId> id = PageIds::fromName(name);
-    QVERIFY2(id, "a page of the catalogue has no id");
-    QCOMPARE(PageIds::name(*id), name);
-    QCOMPARE(PageIds::all().count(*id), qsizetype(1));
+    QFETCH(PageId, id);
+    QVERIFY2(PageCatalog::find(id), "an id names a page the catalogue does not hold");
+    QCOMPARE(PageCatalog::ids().count(id), qsizetype(1));
+    QVERIFY2(PageIds::all().contains(id), "a page of the catalogue has no id");
+    QCOMPARE(PageIds::all().count(id), qsizetype(1));
+    // The stored name and the id meet once, both ways.
+    const QString name = PageIds::name(id);
+    QCOMPARE(PageIds::fromName(name), std::optional<PageId>(id));
     // A reading page's id is its day; no other page has a day.
-    const PageDefinition *page = PageCatalog::find(name);
-    QCOMPARE(PageIds::dayOf(*id), page->day);
+    const PageDefinition *page = PageCatalog::find(id);
+    QCOMPARE(PageIds::dayOf(id), page->day);
 }
 
 void TestCommands::unknownPageNamesHaveNoId_data()
@@ -164,7 +166,7 @@ void TestCommands::everyStepCanRun()
     for (const Step &step : command) {
         switch (step.kind) {
         case Step::Kind::ShowPage:
-            QVERIFY2(PageCatalog::find(PageIds::name(step.page)), qPrintable(PageIds::name(step.page)));
+            QVERIFY2(PageCatalog::find(step.page), qPrintable(PageIds::name(step.page)));
             shown << int(step.page);
             break;
         case Step::Kind::SetDayCaption:

@@ -247,7 +247,9 @@ void TestContent::pageText()
     QFETCH(QStringList, inOrder);
     QFETCH(bool, finalBreak);
     QFETCH(bool, indented);
-    QVERIFY(PageCatalog::find(page));
+    const std::optional<PageId> id = PageIds::fromName(page);
+    QVERIFY(id);
+    QVERIFY(PageCatalog::find(*id));
     const std::optional<QString> text = Texts::page(page);
     QVERIFY(text);
     const QStringList all = text->split(crlf);

@@ -127,8 +127,8 @@ void TestDayActions::clickOpensTheDaysPages()
     REQUIRE_CHILD(QWidget, label, m_window, QString::fromLatin1(name));
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 10));
 
-    QCOMPARE(m_window->pages().frontToBack(), frontToBack);
-    const Page *dayPage = m_window->pages().page(QStringLiteral("Frm%1").arg(day));
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), frontToBack);
+    const Page *dayPage = m_window->pages().page(PageIds::day(day));
     QVERIFY(dayPage);
     QCOMPARE(dayPage->windowTitle(), dayTitle(day));
     QStringList opened;
@@ -156,11 +156,11 @@ void TestDayActions::startupOpensTheDaysPages()
     m_window->showCentred();
     QVERIFY(m_window->isVisible());
     WAIT_FOR_STARTUP(m_window);
-    QCOMPARE(m_window->pages().frontToBack(), frontToBack);
-    const Page *dayPage = m_window->pages().page(QStringLiteral("Frm%1").arg(day));
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), frontToBack);
+    const Page *dayPage = m_window->pages().page(PageIds::day(day));
     QVERIFY(dayPage);
     QCOMPARE(dayPage->windowTitle(), dayTitle(day));
-    const Page *front = m_window->pages().page(frontToBack.first());
+    const Page *front = m_window->pages().page(m_window->pages().frontToBack().first());
     QVERIFY(front);
     QCOMPARE(front->parentWidget(), m_window);
     QStringList opened;
@@ -175,13 +175,13 @@ void TestDayActions::secondClickRunsTheWholeListAgain()
     m_window = new FrmThang5;
     REQUIRE_CHILD(QWidget, day13, m_window, QStringLiteral("Label9"));
     QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));
-    Page *fatima = m_window->pages().page(QStringLiteral("FrmDucMeFatima"));
+    Page *fatima = m_window->pages().page(PageId::Fatima);
     QVERIFY(fatima);
-    m_window->pages().showPage(QStringLiteral("Frm13"));
-    QCOMPARE(m_window->pages().frontToBack().first(), QStringLiteral("Frm13"));
+    m_window->pages().showPage(PageIds::day(13));
+    QCOMPARE(m_window->pages().frontToBack().first(), PageIds::day(13));
     QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmDucMeFatima", "Frm13"}));
-    QCOMPARE(m_window->pages().page(QStringLiteral("FrmDucMeFatima")), fatima);
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"FrmDucMeFatima", "Frm13"}));
+    QCOMPARE(m_window->pages().page(PageId::Fatima), fatima);
     QCOMPARE(m_recorder->links.size(), 2);
 }
 
@@ -191,12 +191,12 @@ void TestDayActions::closedDayPageComesBackWithItsTitle()
     m_window = new FrmThang5;
     REQUIRE_CHILD(QWidget, day9, m_window, QStringLiteral("Label81"));
     QTest::mouseClick(day9, Qt::LeftButton, {}, QPoint(5, 10));
-    QPointer<Page> first = m_window->pages().page(QStringLiteral("Frm9"));
+    QPointer<Page> first = m_window->pages().page(PageIds::day(9));
     QVERIFY(first);
     first->close();
-    QVERIFY(!m_window->pages().page(QStringLiteral("Frm9")));
+    QVERIFY(!m_window->pages().page(PageIds::day(9)));
     QTest::mouseClick(day9, Qt::LeftButton, {}, QPoint(5, 10));
-    Page *again = m_window->pages().page(QStringLiteral("Frm9"));
+    Page *again = m_window->pages().page(PageIds::day(9));
     QVERIFY(again && again != first);
     QCOMPARE(again->windowTitle(), dayTitle(9));
 }

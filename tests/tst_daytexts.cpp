@@ -63,6 +63,15 @@ void TestDayTexts::dayText()
     QVERIFY2(dayText, qPrintable(error));
     const std::optional<QString> text = dayText->text();
     QCOMPARE(text, Texts::day(day));
+    // The parts kept as the text was put together are those of the text read again.
+    const std::optional<DayText> again = DayText::parse(*text, &error);
+    QVERIFY2(again, qPrintable(error));
+    QCOMPARE(dayText->head(), again->head());
+    QCOMPARE(dayText->sections(), again->sections());
+    for (const DayText::Section section : again->sections()) {
+        QCOMPARE(dayText->lines(section), again->lines(section));
+        QCOMPARE(dayText->blanksBefore(section), again->blanksBefore(section));
+    }
     const QStringList lines = linesOf(*text);
     const QString name = QStringLiteral("day %1").arg(day);
 

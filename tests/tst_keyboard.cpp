@@ -85,7 +85,7 @@ private:
     Outcome outcome(const QSignalSpy &days) const;
     // The name of the control the focus ring is on; a name no control has when there is no ring.
     QString focusedName() const;
-    Page *activePage(const QString &name);
+    Page *activePage(PageId id);
 
     std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
@@ -133,18 +133,18 @@ QString TestKeyboard::focusedName() const
 
 Outcome TestKeyboard::outcome(const QSignalSpy &days) const
 {
-    Outcome o {m_window->pages().frontToBack(), m_recorder->events, {}};
+    Outcome o {TestSupport::pageNames(m_window->pages().frontToBack()), m_recorder->events, {}};
     for (const QList<QVariant> &args : days)
         o.daysClicked << args.first().toInt();
     return o;
 }
 
-Page *TestKeyboard::activePage(const QString &name)
+Page *TestKeyboard::activePage(PageId id)
 {
-    Page *page = TestSupport::showPage(m_window, name);
+    Page *page = TestSupport::showPage(m_window, id);
     // The page's keys work once the window system has made it the active window.
     if (page && !QTest::qWaitFor([page] { return QApplication::activeWindow() == page; }))
-        qWarning("page %s is not active: %s is", qPrintable(name),
+        qWarning("page %s is not active: %s is", qPrintable(PageIds::name(id)),
             QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "none");
     return page;
 }
@@ -318,22 +318,23 @@ void TestKeyboard::enterOnALabelDoesWhatItsClickDoes()
 
 void TestKeyboard::escAndCtrlWCloseThePage_data()
 {
-    QTest::addColumn<QString>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    for (const char *page : {"Frm9", "FrmHelp", "FrmSachThangDucBa", "FrmDucMeFatima"}) {
-        QTest::addRow("Esc on %s", page) << QString::fromLatin1(page) << int(Qt::Key_Escape) << int(Qt::NoModifier);
-        QTest::addRow("Ctrl+W on %s", page) << QString::fromLatin1(page) << int(Qt::Key_W) << int(Qt::ControlModifier);
+    for (const PageId page : {PageIds::day(9), PageId::Help, PageId::Book, PageId::Fatima}) {
+        const QByteArray name = PageIds::name(page).toLatin1();
+        QTest::addRow("Esc on %s", name.data()) << page << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::addRow("Ctrl+W on %s", name.data()) << page << int(Qt::Key_W) << int(Qt::ControlModifier);
     }
 }
 
 void TestKeyboard::escAndCtrlWCloseThePage()
 {
-    QFETCH(QString, page);
+    QFETCH(PageId, page);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QVERIFY(newWindow(QDate(2014, 6, 1)));
-    TestSupport::showPage(m_window, QStringLiteral("Frm10"));
+    TestSupport::showPage(m_window, PageIds::day(10));
     QPointer<Page> shown = activePage(page);
     QVERIFY(shown);
     QSignalSpy closing(shown.data(), &Page::closing);
@@ -343,7 +344,7 @@ void TestKeyboard::escAndCtrlWCloseThePage()
     QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(closing.count(), 1);
     QVERIFY(!m_window->pages().page(page));
-    QCOMPARE(m_window->pages().frontToBack(), QStringList {"Frm10"});
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), QStringList {"Frm10"});
     QTRY_VERIFY(shown.isNull());
 }
 
@@ -364,7 +365,7 @@ void TestKeyboard::bookButtonsArePressedWithEnterAndSpace()
     QFETCH(int, button);
     QFETCH(int, pane);
     QVERIFY(newWindow(QDate(2014, 6, 1)));
-    auto *book = qobject_cast<BookPage *>(activePage(QStringLiteral("FrmSachThangDucBa")));
+    auto *book = qobject_cast<BookPage *>(activePage(PageId::Book));
     QVERIFY(book);
     REQUIRE_CHILD(UniTextBox, reading, book, QStringLiteral("UniTextBox1"));
     // Another text first, so that the press shows a change.

@@ -162,7 +162,7 @@ void TestMainWindow::labelsMatchTheirTable()
     QCOMPARE(label->foreColor(), d.foreColor);
     QCOMPARE(label->isTransparent(), d.backColor == transparent);
     if (d.backColor != transparent)
-        QCOMPARE(label->backColor(), *d.backColor);
+        QCOMPARE(label->backColor(), d.backColor.drawn());
     QCOMPARE(label->alignment(), d.alignment);
     QCOMPARE(label->border(), d.border);
     QCOMPARE(label->cursor().shape(), d.pointer == Pointer::Default ? Qt::ArrowCursor : Qt::BitmapCursor);
@@ -273,7 +273,7 @@ void TestMainWindow::dayNumberClickEmitsItsDay()
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 10));
     QCOMPARE(days.count(), 1);
     QCOMPARE(days.first().first().toInt(), day);
-    QVERIFY(m_window->pages().frontToBack().contains(QStringLiteral("Frm%1").arg(day)));
+    QVERIFY(m_window->pages().frontToBack().contains(PageIds::day(day)));
 }
 
 void TestMainWindow::otherClicksDoNothing_data()
@@ -352,7 +352,7 @@ void TestMainWindow::closingTheWindowEndsTheProgramsPages()
     REQUIRE_CHILD(QWidget, dayOne, m_window, QStringLiteral("Label66"));
     QTest::mouseClick(dayOne, Qt::LeftButton, {}, QPoint(5, 10));
     QCOMPARE(m_window->pages().frontToBack().size(), 3);
-    QPointer<Page> help = m_window->pages().page(QStringLiteral("FrmHelp"));
+    QPointer<Page> help = m_window->pages().page(PageId::Help);
     QVERIFY(help && help->isVisible());
     QVERIFY(m_window->close());
     QVERIFY(m_window->pages().frontToBack().isEmpty());

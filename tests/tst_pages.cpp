@@ -64,7 +64,7 @@ private slots:
     void textThatDoesNotReadFailsLikeAMissingOne();
 
 private:
-    Page *show(const QString &name) { return TestSupport::showPage(m_window, name); }
+    Page *show(PageId id) { return TestSupport::showPage(m_window, id); }
     std::optional<TestSupport::Seams> m_seams;
     TestSupport::Recorder *m_recorder = nullptr;
     FrmThang5 *m_window = nullptr;
@@ -93,17 +93,17 @@ void TestPages::cleanup()
 
 void TestPages::everyPageIsMadeFromItsDefinition_data()
 {
-    QTest::addColumn<QString>("name");
-    for (const QString &name : PageCatalog::names())
-        QTest::addRow("%s", qPrintable(name)) << name;
+    QTest::addColumn<PageId>("id");
+    for (PageId id : PageCatalog::ids())
+        QTest::addRow("%s", qPrintable(PageIds::name(id))) << id;
 }
 
 void TestPages::everyPageIsMadeFromItsDefinition()
 {
-    QFETCH(QString, name);
-    const PageDefinition *d = PageCatalog::find(name);
+    QFETCH(PageId, id);
+    const PageDefinition *d = PageCatalog::find(id);
     QVERIFY(d);
-    Page *page = show(name);
+    Page *page = show(id);
     QVERIFY(page);
     QCOMPARE(page->windowTitle(), d->caption);
     QCOMPARE(page->size(), Twips::size(d->clientWidth, d->clientHeight));
@@ -128,7 +128,7 @@ void TestPages::everyPageIsMadeFromItsDefinition()
             QCOMPARE(pane->scrollBars(), c.scrollBars);
             QCOMPARE(pane->border(), c.border);
             QCOMPARE(pane->palette().color(QPalette::Text), c.foreColor.toQColor());
-            QCOMPARE(pane->palette().color(QPalette::Base), c.backColor.value().toQColor());
+            QCOMPARE(pane->palette().color(QPalette::Base), c.backColor.drawn().toQColor());
             QVERIFY(pane->isLocked());
             QVERIFY2(!pane->text().isEmpty(), "the pane holds the page's text");
             QCOMPARE(pane->verticalScrollBar()->value(), 0);
@@ -144,9 +144,9 @@ void TestPages::everyPageIsMadeFromItsDefinition()
             QCOMPARE(label->caption(), c.caption);
             QCOMPARE(label->size(), stored.size());
             QCOMPARE(label->foreColor(), c.foreColor);
-            QCOMPARE(label->isTransparent(), !c.backColor);
-            if (c.backColor)
-                QCOMPARE(label->backColor(), *c.backColor);
+            QCOMPARE(label->isTransparent(), c.backColor.isTransparent());
+            if (!c.backColor.isTransparent())
+                QCOMPARE(label->backColor(), c.backColor.drawn());
             QCOMPARE(label->alignment(), c.alignment);
             QCOMPARE(label->border(), c.border);
             QVERIFY(c.font);
@@ -193,7 +193,7 @@ void TestPages::feastAndTopicPagesLayout_data()
 {
     // The layouts as the pages were drawn, in twips: caption, client area, and the
     // controls in keyboard order (name and rectangle; auto-sized boxes by their picture).
-    QTest::addColumn<QString>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QStringList>("order");
@@ -208,46 +208,42 @@ void TestPages::feastAndTopicPagesLayout_data()
     QTest::addColumn<QRect>("greetingRect");
     QTest::addColumn<QString>("wholeTextFace");
     QTest::addColumn<QString>("sunkenPicture");
-    QTest::newRow("Frm052013") << "Frm052013"
-                               << "Tháng 5" << QSize(13455, 8910) << QStringList {"UniTextBox1", "Picture1"}
+    QTest::newRow("Frm052013") << PageId::MonthOfMary << "Tháng 5" << QSize(13455, 8910)
+                               << QStringList {"UniTextBox1", "Picture1"}
                                << QList<QRect> {{0, 0, 6735, 8895}, {6720, 0, 6735, 7575}} << QSize(0, 0)
                                << QSize(-7, 16) << QStringLiteral("AVE MARIA! Con dâng lời chào Mẹ!")
                                << QRect(6840, 7680, 6615, 1080) << QString() << QString();
-    QTest::newRow("FrmYCN") << "FrmYCN"
-                            << "Y Cau Nguyen" << QSize(7425, 8805) << QStringList {"UniTextBox1", "Picture1"}
+    QTest::newRow("FrmYCN") << PageId::Intentions << "Y Cau Nguyen" << QSize(7425, 8805)
+                            << QStringList {"UniTextBox1", "Picture1"}
                             << QList<QRect> {{105, 5085, 7215, 3615}, {120, 120, 7215, 4900}} << QSize(0, 0)
                             << QSize(0, 0) << QString() << QRect() << QStringLiteral("DejaVu Sans Condensed")
                             << QStringLiteral("Picture1");
-    QTest::newRow("family year") << "FrmNamPhucAmHoaDoiSongGiaDinh"
-                                 << "Nam Tân Phúc-Âm-Hóa Doi Song Gia Dinh" << QSize(13665, 7530)
+    QTest::newRow("family year") << PageId::FamilyYear << "Nam Tân Phúc-Âm-Hóa Doi Song Gia Dinh" << QSize(13665, 7530)
                                  << QStringList {"Picture1", "UniTextBox1"}
                                  << QList<QRect> {{0, 0, 7530, 7530}, {7560, 0, 6135, 7575}} << QSize(502, 502)
                                  << QSize(0, 0) << QString() << QRect() << QString() << QString();
-    QTest::newRow("FrmGiaoLy") << "FrmGiaoLy"
-                               << "Giáo Lý Tháng 5 - 2014" << QSize(11625, 9240) << QStringList {"UniTextBox1"}
-                               << QList<QRect> {{0, 0, 11655, 9255}} << QSize(0, 0) << QSize(0, 0) << QString()
-                               << QRect() << QString() << QString();
-    QTest::newRow("Frm2ThanhTD") << "Frm2ThanhTD"
-                                 << "Thannh Philipphe va Thanh Giacobe Tong Do" << QSize(14250, 7005)
-                                 << QStringList {"UniTextBox1"} << QList<QRect> {{5040, 0, 9255, 6975}} << QSize(0, 0)
-                                 << QSize(0, 0) << QString() << QRect() << QString() << QString();
-    QTest::newRow("FrmDucMeFatima") << "FrmDucMeFatima"
-                                    << "Duc Me Fatima" << QSize(12510, 8370) << QStringList {"UniTextBox1", "Picture1"}
+    QTest::newRow("FrmGiaoLy") << PageId::Catechism << "Giáo Lý Tháng 5 - 2014" << QSize(11625, 9240)
+                               << QStringList {"UniTextBox1"} << QList<QRect> {{0, 0, 11655, 9255}} << QSize(0, 0)
+                               << QSize(0, 0) << QString() << QRect() << QString() << QString();
+    QTest::newRow("Frm2ThanhTD") << PageId::Apostles << "Thannh Philipphe va Thanh Giacobe Tong Do"
+                                 << QSize(14250, 7005) << QStringList {"UniTextBox1"}
+                                 << QList<QRect> {{5040, 0, 9255, 6975}} << QSize(0, 0) << QSize(0, 0) << QString()
+                                 << QRect() << QString() << QString();
+    QTest::newRow("FrmDucMeFatima") << PageId::Fatima << "Duc Me Fatima" << QSize(12510, 8370)
+                                    << QStringList {"UniTextBox1", "Picture1"}
                                     << QList<QRect> {{0, 0, 6975, 8415}, {6960, 0, 5550, 8370}} << QSize(0, 0)
                                     << QSize(0, 0) << QString() << QRect() << QString() << QString();
-    QTest::newRow("FrmThangThien") << "FrmThangThien"
-                                   << "Le Thang Thien" << QSize(12120, 7185) << QStringList {"UniTextBox1"}
-                                   << QList<QRect> {{5520, 0, 6615, 7215}} << QSize(0, 0) << QSize(0, 0) << QString()
-                                   << QRect() << QString() << QString();
-    QTest::newRow("FrmDucMeThamVieng") << "FrmDucMeThamVieng"
-                                       << "Le Duc Me Tham Vieng" << QSize(13080, 6375) << QStringList {"UniTextBox1"}
-                                       << QList<QRect> {{5040, 0, 8055, 6375}} << QSize(0, 0) << QSize(0, 0)
-                                       << QString() << QRect() << QString() << QString();
+    QTest::newRow("FrmThangThien") << PageId::Ascension << "Le Thang Thien" << QSize(12120, 7185)
+                                   << QStringList {"UniTextBox1"} << QList<QRect> {{5520, 0, 6615, 7215}} << QSize(0, 0)
+                                   << QSize(0, 0) << QString() << QRect() << QString() << QString();
+    QTest::newRow("FrmDucMeThamVieng") << PageId::Visitation << "Le Duc Me Tham Vieng" << QSize(13080, 6375)
+                                       << QStringList {"UniTextBox1"} << QList<QRect> {{5040, 0, 8055, 6375}}
+                                       << QSize(0, 0) << QSize(0, 0) << QString() << QRect() << QString() << QString();
 }
 
 void TestPages::feastAndTopicPagesLayout()
 {
-    QFETCH(QString, page);
+    QFETCH(PageId, page);
     QFETCH(QString, caption);
     QFETCH(QSize, client);
     QFETCH(QStringList, order);
@@ -308,7 +304,7 @@ void TestPages::feastAndTopicPagesLayout()
         QSignalSpy clicked(label, &UniLabel::clicked);
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(clicked.count(), 1);
-        QCOMPARE(m_window->pages().frontToBack(), QStringList {page});
+        QCOMPARE(m_window->pages().frontToBack(), QList<PageId> {page});
         QVERIFY(m_recorder->events.isEmpty());
     }
     if (!wholeTextFace.isEmpty()) {
@@ -327,17 +323,17 @@ void TestPages::feastAndTopicPagesLayout()
 
 void TestPages::showingAnOpenPageMakesNoSecondWindow()
 {
-    Page *a = show(QStringLiteral("Frm7"));
-    Page *b = show(QStringLiteral("FrmGiaoLy"));
+    Page *a = show(PageIds::day(7));
+    Page *b = show(PageId::Catechism);
     QVERIFY(a && b);
     REQUIRE_CHILD(UniTextBox, pane, a);
     pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum() / 2);
     const int scrolled = pane->verticalScrollBar()->value();
     a->move(a->pos() + QPoint(30, 20));
     const QPoint moved = a->pos();
-    QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmGiaoLy", "Frm7"}));
-    QCOMPARE(show(QStringLiteral("Frm7")), a);
-    QCOMPARE(m_window->pages().frontToBack(), (QStringList {"Frm7", "FrmGiaoLy"}));
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"FrmGiaoLy", "Frm7"}));
+    QCOMPARE(show(PageIds::day(7)), a);
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"Frm7", "FrmGiaoLy"}));
     QCOMPARE(m_window->findChildren<Page *>(QStringLiteral("Frm7")).size(), 1);
     QCOMPARE(a->pos(), moved);
     QCOMPARE(pane->verticalScrollBar()->value(), scrolled);
@@ -346,8 +342,8 @@ void TestPages::showingAnOpenPageMakesNoSecondWindow()
 
 void TestPages::closedPageComesBackFresh()
 {
-    Page *first = show(QStringLiteral("Frm8"));
-    QVERIFY(m_window->pages().setCaption(QStringLiteral("Frm8"), QStringLiteral("Ngày 08/5/2014")));
+    Page *first = show(PageIds::day(8));
+    QVERIFY(m_window->pages().setCaption(PageIds::day(8), QStringLiteral("Ngày 08/5/2014")));
     REQUIRE_CHILD(UniTextBox, pane, first);
     pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
     first->move(first->pos() + QPoint(40, 40));
@@ -356,9 +352,9 @@ void TestPages::closedPageComesBackFresh()
     QTRY_VERIFY(gone.isNull());
     QVERIFY(m_window->pages().frontToBack().isEmpty());
     QString error;
-    QVERIFY(!m_window->pages().setCaption(QStringLiteral("Frm8"), QStringLiteral("x"), &error));
+    QVERIFY(!m_window->pages().setCaption(PageIds::day(8), QStringLiteral("x"), &error));
 
-    Page *again = show(QStringLiteral("Frm8"));
+    Page *again = show(PageIds::day(8));
     QVERIFY(again);
     QCOMPARE(again->windowTitle(), QString());
     REQUIRE_CHILD(UniTextBox, againPane, again);
@@ -373,21 +369,21 @@ void TestPages::closedPageComesBackFresh()
 // every opening would grow the program's memory with each one, whatever its colours.
 void TestPages::reopenedPaneSharesItsPalette_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<PageId>("id");
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("base");
-    QTest::newRow("usual colours") << QStringLiteral("Frm10") << QColor(Qt::black) << QColor(Qt::white);
-    QTest::newRow("blue on the active border") << QStringLiteral("FrmNamPhucAmHoaDoiSongGiaDinh") << QColor(Qt::blue)
-                                               << Color(Color::System::ActiveBorder).toQColor();
+    QTest::newRow("usual colours") << PageIds::day(10) << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("blue on the active border")
+        << PageId::FamilyYear << QColor(Qt::blue) << Color(Color::System::ActiveBorder).toQColor();
 }
 
 void TestPages::reopenedPaneSharesItsPalette()
 {
-    QFETCH(QString, name);
+    QFETCH(PageId, id);
     QFETCH(QColor, text);
     QFETCH(QColor, base);
-    auto keys = [this, &name] {
-        Page *page = show(name);
+    auto keys = [this, id] {
+        Page *page = show(id);
         auto *pane = TestSupport::requireChild<UniTextBox>(page);
         if (!pane)
             return QList<qint64>();
@@ -398,7 +394,7 @@ void TestPages::reopenedPaneSharesItsPalette()
     };
     const QList<qint64> first = keys();
     QCOMPARE(keys(), first);
-    REQUIRE_CHILD(UniTextBox, shownPane, show(name));
+    REQUIRE_CHILD(UniTextBox, shownPane, show(id));
     const QPalette shown = shownPane->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         QCOMPARE(shown.color(group, QPalette::Text), text);
@@ -408,7 +404,7 @@ void TestPages::reopenedPaneSharesItsPalette()
 
 void TestPages::pageFrameAndOwner()
 {
-    Page *page = show(QStringLiteral("FrmThangThien"));
+    Page *page = show(PageId::Ascension);
     QVERIFY(page);
     QCOMPARE(page->parentWidget(), m_window);
     QVERIFY(page->isWindow());
@@ -424,8 +420,9 @@ void TestPages::pageFrameAndOwner()
 
 void TestPages::unknownPageFails()
 {
+    // Only a name that comes in as text can be unknown: it has no id.
     QString error;
-    QVERIFY(!m_window->pages().showPage(QStringLiteral("FrmNoSuchPage"), &error));
+    QVERIFY(!PageIds::fromName(u"FrmNoSuchPage", &error));
     QVERIFY(error.contains(QStringLiteral("FrmNoSuchPage")));
 }
 
@@ -435,20 +432,20 @@ void TestPages::unknownPageFails()
 void TestPages::pagesRestackOnceTheWindowSystemShowsThem()
 {
     PageManager &pages = m_window->pages();
-    QVERIFY(pages.showPage(QStringLiteral("Frm052013")));
-    QVERIFY(pages.showPage(QStringLiteral("FrmHelp")));
-    Page *monthOfMary = pages.page(QStringLiteral("Frm052013"));
-    Page *help = pages.page(QStringLiteral("FrmHelp"));
+    QVERIFY(pages.showPage(PageId::MonthOfMary));
+    QVERIFY(pages.showPage(PageId::Help));
+    Page *monthOfMary = pages.page(PageId::MonthOfMary);
+    Page *help = pages.page(PageId::Help);
     QVERIFY(monthOfMary && help);
     QVERIFY(help->windowHandle());
     QVERIFY2(!help->windowHandle()->isExposed(), "the window system has not shown the help page yet");
-    pages.restackWhenShown({QStringLiteral("Frm052013"), QStringLiteral("FrmHelp")});
+    pages.restackWhenShown({PageId::MonthOfMary, PageId::Help});
     monthOfMary->activateWindow(); // the window system focuses the page it mapped first
 
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(help));
-    QCOMPARE(pages.frontToBack(), (QStringList {"FrmHelp", "Frm052013"}));
+    QCOMPARE(TestSupport::pageNames(pages.frontToBack()), (QStringList {"FrmHelp", "Frm052013"}));
 }
 
 void TestPages::failingStepEndsTheCommandAndSaysWhy()
@@ -462,8 +459,8 @@ void TestPages::failingStepEndsTheCommandAndSaysWhy()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load text.*FrmDucMeFatima")));
     QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));
 
-    QCOMPARE(m_window->pages().frontToBack(), QStringList {"Frm13"});
-    const Page *day13Page = m_window->pages().page(QStringLiteral("Frm13"));
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), QStringList {"Frm13"});
+    const Page *day13Page = m_window->pages().page(PageIds::day(13));
     QVERIFY(day13Page);
     QCOMPARE(day13Page->windowTitle(), QStringLiteral("Ngày 13/5/2014"));
     QVERIFY2(m_recorder->links.isEmpty(), "the steps after the failed one do not run");
@@ -474,7 +471,7 @@ void TestPages::failingStepEndsTheCommandAndSaysWhy()
     // Nothing is lost: the program goes on, and the page opens once its content is back.
     QVERIFY(QFile::copy(path, file));
     QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmDucMeFatima", "Frm13"}));
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"FrmDucMeFatima", "Frm13"}));
     QCOMPARE(m_recorder->links.size(), 1);
 }
 
@@ -513,7 +510,7 @@ void TestPages::dayPageFailureNamesWhatIsWrong()
     if (content.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load text")));
     QString error;
-    QVERIFY(!m_window->pages().showPage(QStringLiteral("Frm15"), &error));
+    QVERIFY(!m_window->pages().showPage(PageIds::day(15), &error));
     for (const QString &words : says)
         QVERIFY2(error.contains(words), qPrintable(error));
     QVERIFY2(!error.contains(Texts::dayPath(15)), qPrintable(error));
@@ -522,12 +519,12 @@ void TestPages::dayPageFailureNamesWhatIsWrong()
     QFile::remove(file);
     QVERIFY(QFile::copy(resource, file));
     m_seams->redirect(resource, file);
-    QVERIFY(m_window->pages().showPage(QStringLiteral("Frm15"), &error));
+    QVERIFY(m_window->pages().showPage(PageIds::day(15), &error));
 }
 
 void TestPages::textThatDoesNotReadFailsLikeAMissingOne_data()
 {
-    QTest::addColumn<QString>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("says"); // what is wrong with the file
@@ -546,21 +543,22 @@ void TestPages::textThatDoesNotReadFailsLikeAMissingOne_data()
 
     const QString day = Texts::dayPath(15);
     QTest::newRow("robustness: a day text without its story")
-        << "Frm15" << day << head + meditation + readings << QStringLiteral("thiếu mục \"LẼ SỐNG\"");
-    QTest::newRow("robustness: a day text with its sections out of order")
-        << "Frm15" << day << head + readings + meditation + story << QStringLiteral("mục \"BÀI ĐỌC\" không đúng chỗ");
+        << PageIds::day(15) << day << head + meditation + readings << QStringLiteral("thiếu mục \"LẼ SỐNG\"");
+    QTest::newRow("robustness: a day text with its sections out of order") << PageIds::day(
+        15) << day << head + readings + meditation + story << QStringLiteral("mục \"BÀI ĐỌC\" không đúng chỗ");
     QTest::newRow("robustness: a day text without its head block")
-        << "Frm15" << day << meditation + readings + story << QStringLiteral("khối đầu không đúng");
+        << PageIds::day(15) << day << meditation + readings + story << QStringLiteral("khối đầu không đúng");
     QTest::newRow("robustness: a day text cut short")
-        << "Frm15" << day << (head + meditation + readings + story).chopped(4)
+        << PageIds::day(15) << day << (head + meditation + readings + story).chopped(4)
         << QStringLiteral("văn bản bị cắt ngang");
-    for (const char *page : {"Frm15", "FrmSachThangDucBa"}) {
-        QTest::addRow("robustness: %s, a book devotion of 10 bytes", page)
+    for (const PageId page : {PageIds::day(15), PageId::Book}) {
+        const QByteArray name = PageIds::name(page).toLatin1();
+        QTest::addRow("robustness: %s, a book devotion of 10 bytes", name.data())
             << page << Texts::bookPath(15) << bookStart << QStringLiteral("văn bản bị cắt ngang");
-        QTest::addRow("robustness: %s, a book devotion without its heading", page)
+        QTest::addRow("robustness: %s, a book devotion without its heading", name.data())
             << page << Texts::bookPath(15) << QByteArray("\n\n\n    ĐỨC MẸ\n\nMột dòng.\n")
             << QStringLiteral("thiếu dòng tiêu đề");
-        QTest::addRow("robustness: %s, a book devotion with nothing after its title", page)
+        QTest::addRow("robustness: %s, a book devotion with nothing after its title", name.data())
             << page << Texts::bookPath(15) << QByteArray("\n    NGÀY MƯỜI LĂM\n\n    ĐỨC MẸ\n\n")
             << QStringLiteral("thiếu lời bài");
     }
@@ -571,7 +569,7 @@ void TestPages::textThatDoesNotReadFailsLikeAMissingOne_data()
 // wrong with it rather than showing a pane with part of it or nothing.
 void TestPages::textThatDoesNotReadFailsLikeAMissingOne()
 {
-    QFETCH(QString, page);
+    QFETCH(PageId, page);
     QFETCH(QString, resource);
     QFETCH(QByteArray, content);
     QFETCH(QString, says);

@@ -84,7 +84,7 @@ private slots:
     void cancelledOrPaneLessPrintsNothing();
 
 private:
-    Page *openActive(const QString &name);
+    Page *openActive(PageId id);
 
     std::optional<TestSupport::Seams> m_seams;
     FrmThang5 *m_window = nullptr;
@@ -125,9 +125,9 @@ void TestPrinting::cleanup()
     m_seams.reset();
 }
 
-Page *TestPrinting::openActive(const QString &name)
+Page *TestPrinting::openActive(PageId id)
 {
-    Page *page = TestSupport::showPage(m_window, name);
+    Page *page = TestSupport::showPage(m_window, id);
     // The page's keys work once the window system has made it the active window.
     if (!page || !QTest::qWaitFor([page] { return QApplication::activeWindow() == page; }))
         return nullptr;
@@ -136,7 +136,7 @@ Page *TestPrinting::openActive(const QString &name)
 
 void TestPrinting::aDayPrintsWholeWithItsTitleAndFooters()
 {
-    Page *page = openActive(QStringLiteral("Frm13"));
+    Page *page = openActive(PageIds::day(13));
     QVERIFY(page);
     REQUIRE_CHILD(UniTextBox, pane, page);
     const QString file = m_dir.filePath(QStringLiteral("day13.pdf"));
@@ -177,17 +177,17 @@ void TestPrinting::aDayPrintsWholeWithItsTitleAndFooters()
 
 void TestPrinting::requestsGoThroughThePrintDialog_data()
 {
-    QTest::addColumn<QString>("page");
+    QTest::addColumn<PageId>("page");
     QTest::addColumn<bool>("fromMenu");
-    QTest::newRow("Ctrl+P on a day") << "Frm20" << false;
-    QTest::newRow("menu on a day") << "Frm20" << true;
-    QTest::newRow("Ctrl+P on a feast page") << "FrmDucMeFatima" << false;
-    QTest::newRow("Ctrl+P in the book") << "FrmSachThangDucBa" << false;
+    QTest::newRow("Ctrl+P on a day") << PageIds::day(20) << false;
+    QTest::newRow("menu on a day") << PageIds::day(20) << true;
+    QTest::newRow("Ctrl+P on a feast page") << PageId::Fatima << false;
+    QTest::newRow("Ctrl+P in the book") << PageId::Book << false;
 }
 
 void TestPrinting::requestsGoThroughThePrintDialog()
 {
-    QFETCH(QString, page);
+    QFETCH(PageId, page);
     QFETCH(bool, fromMenu);
     m_seams->setToday(QDate(2014, 7, 4));
     Page *shown = openActive(page);
@@ -217,14 +217,14 @@ void TestPrinting::requestsGoThroughThePrintDialog()
 void TestPrinting::cancelledOrPaneLessPrintsNothing()
 {
     m_answer = false;
-    Page *day = openActive(QStringLiteral("Frm20"));
+    Page *day = openActive(PageIds::day(20));
     QVERIFY(day);
     QTest::keyClick(day->focusWidget(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_dialogs, 1);
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("dialog.pdf"))));
     // The help page has no reading pane: nothing to print, no dialog.
     m_answer = true;
-    Page *help = openActive(QStringLiteral("FrmHelp"));
+    Page *help = openActive(PageId::Help);
     QVERIFY(help);
     QTest::keyClick(help->focusWidget() ? help->focusWidget() : help, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_dialogs, 1);

@@ -49,8 +49,8 @@ namespace {
 QStringList picturePaths()
 {
     QStringList paths {QString::fromLatin1(MainWindowLayout::backPicture)};
-    for (const QString &name : PageCatalog::names()) {
-        const PageDefinition *page = PageCatalog::find(name);
+    for (PageId id : PageCatalog::ids()) {
+        const PageDefinition *page = PageCatalog::find(id);
         if (!page->backPicture.isEmpty())
             paths << page->backPicture;
         for (const ControlDefinition &c : page->controls) {
@@ -64,10 +64,10 @@ QStringList picturePaths()
 QStringList iconPaths()
 {
     QStringList paths {QString::fromLatin1(MainWindowLayout::icon)};
-    for (const QString &name : PageCatalog::names()) {
-        // Every name comes from the catalogue; one it could not find is a path that fails the check.
-        const PageDefinition *page = PageCatalog::find(name);
-        const QString icon = page ? page->icon : QStringLiteral("(no page %1)").arg(name);
+    for (PageId id : PageCatalog::ids()) {
+        // Every id comes from the catalogue; one it could not find is a path that fails the check.
+        const PageDefinition *page = PageCatalog::find(id);
+        const QString icon = page ? page->icon : QStringLiteral("(no page %1)").arg(PageIds::name(id));
         if (!icon.isEmpty() && !paths.contains(icon))
             paths << icon;
     }
@@ -191,7 +191,7 @@ void TestScaling::windowsDrawTheFinePictureAtTheirLogicalSize()
         QCOMPARE(shown.pixelColor(p), fine.pixelColor(p));
 
     // A picture box sized by its picture keeps the size it has at 100 %.
-    Page *page = TestSupport::showPage(&window, QStringLiteral("FrmNamPhucAmHoaDoiSongGiaDinh"));
+    Page *page = TestSupport::showPage(&window, PageId::FamilyYear);
     QVERIFY(page);
     REQUIRE_CHILD(PictureBox, picture, page, QStringLiteral("Picture1"));
     QCOMPARE(picture->size(), QSize(502, 502));

@@ -88,15 +88,15 @@ void TestSidePanel::command()
     REQUIRE_CHILD(QWidget, label, m_window, control);
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(m_recorder->events, events);
-    QCOMPARE(m_window->pages().frontToBack(), frontToBack);
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), frontToBack);
     // No command sets a caption: every page keeps the caption of its definition.
-    for (const QString &name : frontToBack) {
-        const Page *page = m_window->pages().page(name);
-        QVERIFY2(page, qPrintable(name));
+    for (PageId id : m_window->pages().frontToBack()) {
+        const Page *page = m_window->pages().page(id);
+        QVERIFY2(page, qPrintable(PageIds::name(id)));
         QCOMPARE(page->windowTitle(), page->definition().caption);
     }
     if (frontToBack.contains(QStringLiteral("FrmGiaoLy"))) {
-        const Page *teaching = m_window->pages().page(QStringLiteral("FrmGiaoLy"));
+        const Page *teaching = m_window->pages().page(PageId::Catechism);
         QVERIFY(teaching);
         QCOMPARE(teaching->windowTitle(), QStringLiteral("Giáo Lý Tháng 5 - 2014"));
     }
@@ -106,10 +106,10 @@ void TestSidePanel::helpTwiceMakesOnePage()
 {
     REQUIRE_CHILD(QWidget, help, m_window, QStringLiteral("UniLabel9"));
     QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(4, 4));
-    Page *first = m_window->pages().page(QStringLiteral("FrmHelp"));
+    Page *first = m_window->pages().page(PageId::Help);
     QVERIFY(first);
     QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(4, 4));
-    QCOMPARE(m_window->pages().page(QStringLiteral("FrmHelp")), first);
+    QCOMPARE(m_window->pages().page(PageId::Help), first);
     QCOMPARE(m_window->findChildren<Page *>(QStringLiteral("FrmHelp")).size(), 1);
 }
 
@@ -119,9 +119,10 @@ void TestSidePanel::topicPageAndHelpComeToTheFrontAgain()
     REQUIRE_CHILD(QWidget, catechism, m_window, QStringLiteral("UniLabel11"));
     QTest::mouseClick(monthOfMary, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseClick(catechism, Qt::LeftButton, {}, QPoint(4, 4));
-    QCOMPARE(m_window->pages().frontToBack().first(), QStringLiteral("FrmGiaoLy"));
+    QCOMPARE(m_window->pages().frontToBack().first(), PageId::Catechism);
     QTest::mouseClick(monthOfMary, Qt::LeftButton, {}, QPoint(4, 4));
-    QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmHelp", "Frm052013", "FrmGiaoLy"}));
+    QCOMPARE(
+        TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"FrmHelp", "Frm052013", "FrmGiaoLy"}));
 }
 
 QTEST_MAIN(TestSidePanel)

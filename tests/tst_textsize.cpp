@@ -67,7 +67,7 @@ private slots:
     void newPageOpensAtTheDefinedSize();
 
 private:
-    UniTextBox *openPane(const QString &page);
+    UniTextBox *openPane(PageId page);
 
     std::optional<TestSupport::Seams> m_seams;
     FrmThang5 *m_window = nullptr;
@@ -93,9 +93,9 @@ void TestTextSize::cleanup()
     m_seams.reset();
 }
 
-UniTextBox *TestTextSize::openPane(const QString &name)
+UniTextBox *TestTextSize::openPane(PageId id)
 {
-    Page *page = TestSupport::showPage(m_window, name);
+    Page *page = TestSupport::showPage(m_window, id);
     // The page's keys work once the window system has made it the active window.
     if (!page || !QTest::qWaitFor([page] { return QApplication::activeWindow() == page; }))
         return nullptr;
@@ -133,7 +133,7 @@ void TestTextSize::stepsAndLimits()
 {
     QFETCH(QList<Input>, inputs);
     QFETCH(int, percent);
-    UniTextBox *pane = openPane(QStringLiteral("Frm9"));
+    UniTextBox *pane = openPane(PageIds::day(9));
     QVERIFY(pane);
     const QFont defined = pane->font();
     QCOMPARE(pane->textSizePercent(), 100);
@@ -162,7 +162,7 @@ void TestTextSize::placeIsKept()
 {
     QFETCH(QList<int>, keys);
     QFETCH(int, percent);
-    UniTextBox *pane = openPane(QStringLiteral("Frm13"));
+    UniTextBox *pane = openPane(PageIds::day(13));
     QVERIFY(pane);
     // Read a third of the way down, to a line in the middle of a paragraph if there is one.
     QScrollBar *bar = pane->verticalScrollBar();
@@ -188,7 +188,7 @@ void TestTextSize::placeIsKept()
 void TestTextSize::keysReachThePaneOfAPageWithButtons()
 {
     // The book page opens with the focus on a button: the keys still size its reading pane.
-    Page *book = TestSupport::showPage(m_window, QStringLiteral("FrmSachThangDucBa"));
+    Page *book = TestSupport::showPage(m_window, PageId::Book);
     QVERIFY(book && QTest::qWaitForWindowActive(book));
     REQUIRE_CHILD(UniTextBox, pane, book);
     QVERIFY(book->focusWidget() && book->focusWidget() != pane);
@@ -208,19 +208,19 @@ void TestTextSize::mainWindowIsNotZoomed()
 
 void TestTextSize::newPageOpensAtTheDefinedSize()
 {
-    UniTextBox *pane = openPane(QStringLiteral("Frm9"));
+    UniTextBox *pane = openPane(PageIds::day(9));
     QVERIFY(pane);
     const QFont defined = pane->font();
     QTest::keyClick(pane, Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(pane, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(pane->textSizePercent(), 125);
     // Another page is not touched, and the closed page comes back at 100 %.
-    UniTextBox *other = openPane(QStringLiteral("Frm10"));
+    UniTextBox *other = openPane(PageIds::day(10));
     QVERIFY(other);
     QCOMPARE(other->textSizePercent(), 100);
-    m_window->pages().closePage(QStringLiteral("Frm9"));
-    QTRY_VERIFY(!m_window->pages().page(QStringLiteral("Frm9")));
-    UniTextBox *again = openPane(QStringLiteral("Frm9"));
+    m_window->pages().closePage(PageIds::day(9));
+    QTRY_VERIFY(!m_window->pages().page(PageIds::day(9)));
+    UniTextBox *again = openPane(PageIds::day(9));
     QVERIFY(again);
     QCOMPARE(again->textSizePercent(), 100);
     QCOMPARE(again->font(), defined);

@@ -152,7 +152,7 @@ void TestToday::startup()
     QVERIFY(m_window->pages().frontToBack().isEmpty());
     m_window->showCentred();
     WAIT_FOR_STARTUP(m_window);
-    QCOMPARE(m_window->pages().frontToBack(), frontToBack);
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), frontToBack);
     QCOMPARE(m_recorder->links.size(), links);
     QVERIFY(m_recorder->boxes.isEmpty());
 }
@@ -175,7 +175,7 @@ void TestToday::todayLabelShowsBoxesThenTheStartupDay()
     QCOMPARE(m_recorder->boxes.at(0).text.split(QStringLiteral("\r\n")).first(),
         QStringLiteral("For more information, please contact:"));
     QCOMPARE(m_recorder->boxes.at(1).text, QStringLiteral("Thank You!! :-) :-D"));
-    QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmDucMeFatima", "Frm13"}));
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"FrmDucMeFatima", "Frm13"}));
 }
 
 void TestToday::todayLabelUsesTheKeyNotTheClock()
@@ -189,7 +189,7 @@ void TestToday::todayLabelUsesTheKeyNotTheClock()
     REQUIRE_CHILD(UniLabel, today, m_window, QStringLiteral("UniLabel8"));
     QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_window->todayKey(), QStringLiteral("315"));
-    QCOMPARE(m_window->pages().frontToBack(), (QStringList {"FrmDucMeThamVieng", "Frm31"}));
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"FrmDucMeThamVieng", "Frm31"}));
     QCOMPARE(today->caption(), QStringLiteral(" Hôm nay là 31/5/2014 "));
 }
 
@@ -215,7 +215,7 @@ void TestToday::todayLabelReopensClosedStartupPages()
     QVERIFY(m_window->pages().frontToBack().isEmpty());
     REQUIRE_CHILD(QWidget, today, m_window, QStringLiteral("UniLabel8"));
     QTest::mouseClick(today, Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(m_window->pages().frontToBack(), (QStringList {"Frm052013", "FrmHelp", "Frm1"}));
+    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"Frm052013", "FrmHelp", "Frm1"}));
 }
 
 void TestToday::startupFailureComesOverTheShownWindow_data()

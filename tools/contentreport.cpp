@@ -53,8 +53,9 @@ int main(int argc, char *argv[])
         out << "day " << day << '\t' << (t ? t->size() : -1) << '\t' << (t ? lineCount(*t) : 0) << '\t'
             << (d ? sectionSizes(*d).join(QLatin1Char(' ')) : QString()) << '\n';
     }
-    for (const QString &name : PageCatalog::names()) {
-        const PageDefinition *page = PageCatalog::find(name);
+    for (PageId id : PageCatalog::ids()) {
+        const PageDefinition *page = PageCatalog::find(id);
+        const QString name = PageIds::name(id);
         if (page->day != 0 || page->kind != PageKind::Reading)
             continue;
         const std::optional<QString> t = Texts::page(name);

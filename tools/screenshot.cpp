@@ -61,11 +61,12 @@ int main(int argc, char *argv[])
     QWidget *target = &window;
     if (parser.isSet("page")) {
         QString error;
-        if (!window.pages().showPage(parser.value("page"), &error)) {
+        const std::optional<PageId> page = PageIds::fromName(parser.value("page"), &error);
+        if (!page || !window.pages().showPage(*page, &error)) {
             QTextStream(stderr) << error << '\n';
             return 1;
         }
-        target = window.pages().page(parser.value("page"));
+        target = window.pages().page(*page);
         if (parser.isSet("button")) {
             if (auto *book = qobject_cast<BookPage *>(target))
                 book->chooseButton(parser.value("button").toInt());

@@ -18,19 +18,25 @@ namespace {
 
 const char *const greeting = "Xin moi click vao tung ngay de xem theo ngay! Thanks!";
 
+bool classPaletteSet = false;
+
 } // namespace
 
 DayButton::DayButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
-    static const bool classPaletteSet = [this] {
-        QPalette face = palette();
-        face.setColor(QPalette::Button, BookControls::buttonFace.toQColor());
-        face.setResolveMask(0); // taken as it is, not as changes to the page's palette
-        QApplication::setPalette(face, "DayButton");
-        return true;
-    }();
-    Q_UNUSED(classPaletteSet);
+    if (!classPaletteSet)
+        qFatal("DayButton: the class palette is not set yet (ClassPalettes::install)");
+}
+
+void DayButton::installClassPalette()
+{
+    // The palette a button takes from the application, with the day buttons' face.
+    QPalette face = QApplication::palette("QAbstractButton");
+    face.setColor(QPalette::Button, BookControls::buttonFace.toQColor());
+    face.setResolveMask(0); // taken as it is, not as changes to the page's palette
+    QApplication::setPalette(face, "DayButton");
+    classPaletteSet = true;
 }
 
 void BookPage::bindControls()

@@ -19,6 +19,9 @@ class DayButton : public QPushButton
 
 public:
     DayButton(const QString &text, QWidget *parent);
+
+    /** Sets the day buttons' one class palette, once at start-up (see classpalettes.h). */
+    static void installClassPalette();
 };
 
 // The Marian-month book (its controls in bookcontrols.h): a picture, 32 day buttons

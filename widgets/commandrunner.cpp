@@ -20,7 +20,7 @@ CommandRunner::CommandRunner(PageManager &pages, QWidget *owner)
 
 bool CommandRunner::run(std::span<const Step> steps) const
 {
-    QStringList shown; // in the order they must stack, the front one last
+    QList<PageId> shown; // in the order they must stack, the front one last
     for (const Step &step : steps) {
         QString error;
         if (!runStep(step, &error)) {
@@ -30,9 +30,8 @@ bool CommandRunner::run(std::span<const Step> steps) const
             return false;
         }
         if (step.kind == Step::Kind::ShowPage) {
-            const QString name = PageIds::name(step.page);
-            shown.removeAll(name);
-            shown.append(name);
+            shown.removeAll(step.page);
+            shown.append(step.page);
         }
     }
     // The window system may map the new pages in any order: once it has shown them, the
@@ -46,13 +45,13 @@ bool CommandRunner::runStep(const Step &step, QString *error) const
 {
     switch (step.kind) {
     case Step::Kind::ShowPage:
-        return m_pages.showPage(PageIds::name(step.page), error);
+        return m_pages.showPage(step.page, error);
     case Step::Kind::SetDayCaption:
         // Only a reading page has a day to name; the tables are checked for it.
         if (!PageIds::dayOf(step.page))
             qFatal("CommandRunner: a day caption for %s, which is not a day's reading page",
                 qPrintable(PageIds::name(step.page)));
-        return m_pages.setCaption(PageIds::name(step.page), Steps::dayCaption(PageIds::dayOf(step.page)), error);
+        return m_pages.setCaption(step.page, Steps::dayCaption(PageIds::dayOf(step.page)), error);
     case Step::Kind::OpenLink:
         // A link that cannot be opened is no failure: the browser's answer is not read.
         LinkLauncher::open(Links::url(step.link));

@@ -39,7 +39,7 @@ Page::Page(const PageDefinition &definition, QWidget *owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_definition(definition)
 {
-    setObjectName(definition.name);
+    setObjectName(PageIds::name(definition.id));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(definition.caption);
     setFixedSize(Twips::size(definition.clientWidth, definition.clientHeight));
@@ -131,12 +131,12 @@ bool Page::load(QString *error)
         return true;
     // What is wrong: the file that is missing or does not read as a day text with its
     // devotion, or the reading that cannot be put together.
-    QString what = m_definition.day ? Texts::dayPath(m_definition.day) : Texts::pagePath(m_definition.name);
-    const std::optional<QString> text
-        = m_definition.day ? Texts::day(m_definition.day, &what) : Texts::page(m_definition.name);
+    const QString name = PageIds::name(m_definition.id);
+    QString what = m_definition.day ? Texts::dayPath(m_definition.day) : Texts::pagePath(name);
+    const std::optional<QString> text = m_definition.day ? Texts::day(m_definition.day, &what) : Texts::page(name);
     if (!text) {
         if (error)
-            *error = tr("Thiếu nội dung của trang %1 (%2).").arg(m_definition.name, what);
+            *error = tr("Thiếu nội dung của trang %1 (%2).").arg(name, what);
         return false;
     }
     pane->setText(*text);
@@ -164,7 +164,7 @@ void Page::setTabOrderFrom(const QList<QWidget *> &controls)
 void Page::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_definition.backColor.value_or(Color::System::ButtonFace).toQColor());
+    p.fillRect(rect(), m_definition.backColor.drawn().toQColor());
     // Drawn at its natural size from the top-left corner; what lies beyond the page is cut off.
     if (!m_background.isNull())
         p.drawPixmap(0, 0, m_background);
@@ -172,6 +172,6 @@ void Page::paintEvent(QPaintEvent *)
 
 void Page::closeEvent(QCloseEvent *event)
 {
-    emit closing(m_definition.name);
+    emit closing(m_definition.id);
     QWidget::closeEvent(event);
 }

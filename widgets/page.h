@@ -22,7 +22,7 @@ public:
     Page(const PageDefinition &definition, QWidget *owner);
 
     const PageDefinition &definition() const { return m_definition; }
-    QString pageName() const { return m_definition.name; }
+    PageId pageId() const { return m_definition.id; }
 
     /**
      * Fills the page with its content before it is first shown. Returns false, with the
@@ -46,7 +46,7 @@ public:
     void printPane(UniTextBox *pane);
 
 signals:
-    void closing(const QString &pageName);
+    void closing(PageId page);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

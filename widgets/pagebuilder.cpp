@@ -50,7 +50,7 @@ bool takesFocus(ControlKind kind)
 // The one place a text pane is set up, on every page.
 UniTextBox *makeTextPane(const ControlDefinition &c, QWidget *parent)
 {
-    const Color back = c.backColor.value_or(Color::System::WindowBackground);
+    const Color back = c.backColor.drawn();
     UniTextBox *pane = UniTextBox::hasUsualColors(c.foreColor, back) ? new UniTextBox(parent)
                                                                      : new TintedTextBox(c.foreColor, back, parent);
     pane->setGeometry(Twips::rect(c.left, c.top, c.width, c.height));
@@ -80,9 +80,9 @@ UniLabel *makeLabel(const ControlDefinition &c, QWidget *parent)
     if (c.font)
         label->setFontSpec(*c.font);
     label->setForeColor(c.foreColor);
-    label->setTransparent(!c.backColor);
-    if (c.backColor)
-        label->setBackColor(*c.backColor);
+    label->setTransparent(c.backColor.isTransparent());
+    if (!c.backColor.isTransparent())
+        label->setBackColor(c.backColor.drawn());
     label->setAlignment(c.alignment);
     label->setBorder(c.border);
     label->setCaption(c.caption);
@@ -101,8 +101,8 @@ UniFrame *makeFrame(const ControlDefinition &c, QWidget *parent)
     if (c.font)
         frame->setFontSpec(*c.font);
     frame->setForeColor(c.foreColor);
-    if (c.backColor)
-        frame->setBackColor(*c.backColor);
+    if (c.backColor.hasOwnColor())
+        frame->setBackColor(c.backColor.drawn());
     return frame;
 }
 
@@ -182,7 +182,7 @@ QWidget *createControl(const ControlDefinition &c, QWidget *parent)
         control = new GridLine(Twips::point(c.left, c.top), Twips::point(c.toX, c.toY), c.foreColor, parent);
         break;
     case ControlKind::Box:
-        control = new RoundedBox(c.backColor.value_or(Color::System::WindowBackground), c.foreColor, parent);
+        control = new RoundedBox(c.backColor.drawn(), c.foreColor, parent);
         control->setGeometry(Twips::rect(c.left, c.top, c.width, c.height));
         break;
     }

@@ -22,27 +22,25 @@ PageManager::PageManager(QWidget *owner)
 
 PageManager::~PageManager() = default;
 
-Page *PageManager::page(const QString &name) const
+Page *PageManager::page(PageId id) const
 {
-    return m_pages.value(name).data();
+    return m_pages.value(id).data();
 }
 
-QStringList PageManager::frontToBack() const
+QList<PageId> PageManager::frontToBack() const
 {
     return m_order;
 }
 
-bool PageManager::showPage(const QString &name, QString *error)
+bool PageManager::showPage(PageId id, QString *error)
 {
-    Page *page = this->page(name);
+    Page *page = this->page(id);
     const bool isNew = !page;
     if (isNew) {
-        const PageDefinition *definition = PageCatalog::find(name);
-        if (!definition) {
-            if (error)
-                *error = tr("Không có trang %1.").arg(name);
-            return false;
-        }
+        // Every id has its page; the catalogue is checked for it.
+        const PageDefinition *definition = PageCatalog::find(id);
+        if (!definition)
+            qFatal("PageManager::showPage: the catalogue has no page %s", qPrintable(PageIds::name(id)));
         std::unique_ptr<Page> made = PageBuilder::create(*definition, m_owner);
         if (!made->load(error))
             return false;
@@ -50,7 +48,7 @@ bool PageManager::showPage(const QString &name, QString *error)
         centre(page);
         connect(page, &Page::closing, this, &PageManager::forget);
         page->installEventFilter(this);
-        m_pages.insert(name, page);
+        m_pages.insert(id, page);
     }
     page->show();
     // The page's window tells when the window system has shown it.
@@ -58,36 +56,36 @@ bool PageManager::showPage(const QString &name, QString *error)
         page->windowHandle()->installEventFilter(this);
     page->raise();
     page->activateWindow();
-    bringToFront(name);
+    bringToFront(id);
     return true;
 }
 
-bool PageManager::setCaption(const QString &name, const QString &text, QString *error)
+bool PageManager::setCaption(PageId id, const QString &text, QString *error)
 {
-    Page *page = this->page(name);
+    Page *page = this->page(id);
     if (!page) {
         if (error)
-            *error = tr("Trang %1 chưa mở.").arg(name);
+            *error = tr("Trang %1 chưa mở.").arg(PageIds::name(id));
         return false;
     }
     page->setWindowTitle(text);
     return true;
 }
 
-void PageManager::closePage(const QString &name)
+void PageManager::closePage(PageId id)
 {
-    if (Page *page = this->page(name))
+    if (Page *page = this->page(id))
         page->close();
 }
 
 void PageManager::closeAll()
 {
-    const QStringList open = m_order;
-    for (const QString &name : open)
-        closePage(name);
+    const QList<PageId> open = m_order;
+    for (PageId id : open)
+        closePage(id);
 }
 
-void PageManager::restackWhenShown(const QStringList &pages)
+void PageManager::restackWhenShown(const QList<PageId> &pages)
 {
     m_restack = pages;
     restackIfShown();
@@ -97,20 +95,20 @@ void PageManager::restackIfShown()
 {
     if (m_restack.isEmpty())
         return;
-    for (const QString &name : std::as_const(m_restack)) {
+    for (PageId id : std::as_const(m_restack)) {
         // A page closed meanwhile is not waited for.
-        const Page *p = page(name);
+        const Page *p = page(id);
         if (p && !(p->windowHandle() && p->windowHandle()->isExposed()))
             return;
     }
     restack(std::exchange(m_restack, {}));
 }
 
-void PageManager::restack(const QStringList &pages)
+void PageManager::restack(const QList<PageId> &pages)
 {
     Page *last = nullptr;
-    for (const QString &name : pages) {
-        if (Page *p = page(name)) {
+    for (PageId id : pages) {
+        if (Page *p = page(id)) {
             p->raise();
             last = p;
         }
@@ -124,7 +122,7 @@ bool PageManager::eventFilter(QObject *watched, QEvent *event)
     // A page the user clicks comes to the front of the program's windows.
     if (event->type() == QEvent::WindowActivate) {
         if (auto *page = qobject_cast<Page *>(watched))
-            bringToFront(page->pageName());
+            bringToFront(page->pageId());
     }
     // Filtered before the page's window takes it in: isExposed() already holds.
     if (event->type() == QEvent::Expose && watched->isWindowType())
@@ -132,16 +130,16 @@ bool PageManager::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void PageManager::bringToFront(const QString &name)
+void PageManager::bringToFront(PageId id)
 {
-    m_order.removeAll(name);
-    m_order.prepend(name);
+    m_order.removeAll(id);
+    m_order.prepend(id);
 }
 
-void PageManager::forget(const QString &name)
+void PageManager::forget(PageId id)
 {
-    m_pages.remove(name);
-    m_order.removeAll(name);
+    m_pages.remove(id);
+    m_order.removeAll(id);
     restackIfShown();
 }
 

@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "model/pageid.h"
+
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
 
 class Page;
 class QWidget;
@@ -26,13 +28,13 @@ public:
      * Shows a page, creating and loading it when it has no window, and brings it to the
      * front. Returns false with the reason in \a error when the page cannot be made.
      */
-    bool showPage(const QString &name, QString *error = nullptr);
+    bool showPage(PageId id, QString *error = nullptr);
 
     /** Sets the window title of an open page; false when the page is not open. */
-    bool setCaption(const QString &name, const QString &text, QString *error = nullptr);
+    bool setCaption(PageId id, const QString &text, QString *error = nullptr);
 
     /** Closes a page exactly as its close box does. */
-    void closePage(const QString &name);
+    void closePage(PageId id);
 
     void closeAll();
 
@@ -42,23 +44,23 @@ public:
      * manager maps a new window on top, and may focus it, whenever it gets to it: that can
      * be after a later step raised another page. A later call replaces one still waiting.
      */
-    void restackWhenShown(const QStringList &pages);
+    void restackWhenShown(const QList<PageId> &pages);
 
-    Page *page(const QString &name) const;
+    Page *page(PageId id) const;
 
-    /** Names of the open pages, the front one first. */
-    QStringList frontToBack() const;
+    /** The open pages, the front one first. */
+    QList<PageId> frontToBack() const;
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void bringToFront(const QString &name);
-    void forget(const QString &name);
+    void bringToFront(PageId id);
+    void forget(PageId id);
     void centre(Page *page) const;
     void restackIfShown();
-    void restack(const QStringList &pages);
+    void restack(const QList<PageId> &pages);
 
     QWidget *m_owner;
-    QHash<QString, QPointer<Page>> m_pages;
-    QStringList m_order;
-    QStringList m_restack; // waiting for the window system to show these pages
+    QHash<PageId, QPointer<Page>> m_pages;
+    QList<PageId> m_order;
+    QList<PageId> m_restack; // waiting for the window system to show these pages
 };

@@ -22,6 +22,10 @@ namespace {
 constexpr Color usualFore = Color::bgr(0x000000);
 constexpr Color usualBack = Color::System::WindowBackground;
 
+// The colours of the class palettes, once they are set.
+bool classPalettesSet = false;
+std::pair<Color, Color> tintedClassColors {usualFore, usualBack};
+
 // The text as the document holds it: one block per paragraph, where CR LF and a lone LF
 // both end one, and no empty line after a text that ends with a line break. Stored texts
 // come from caches kept for the whole run, so a page opened again hands its pane the very
@@ -196,15 +200,10 @@ void UniTextBox::setColors(Color fore, Color back)
 {
     // The style caches scroll-bar pixmaps by palette, and a palette given to a widget
     // becomes a copy of its own, with its scroll bars' copies under it: each open would
-    // add cache entries that are never used again. Panes in the usual colours take them
-    // from the class palette instead, one palette shared by all of them for the whole run.
-    static const bool classPaletteSet = [this] {
-        QPalette usual = withColors(palette(), usualFore, usualBack);
-        usual.setResolveMask(0); // taken as it is, not as changes to the window's palette
-        QApplication::setPalette(usual, "UniTextBox");
-        return true;
-    }();
-    Q_UNUSED(classPaletteSet);
+    // add cache entries that are never used again. Panes in the colours of their class
+    // take them from the class palette instead, one palette shared by all of them.
+    if (!classPalettesSet)
+        qFatal("UniTextBox::setColors: the class palettes are not set yet (ClassPalettes::install)");
     if (!testAttribute(Qt::WA_SetPalette) && classColors() == std::pair {fore, back})
         return; // the class palette shows them (once the pane is polished)
     setPalette(withColors(palette(), fore, back));
@@ -213,6 +212,23 @@ void UniTextBox::setColors(Color fore, Color back)
 bool UniTextBox::hasUsualColors(Color fore, Color back)
 {
     return fore == usualFore && back == usualBack;
+}
+
+void UniTextBox::installClassPalettes(const QList<std::pair<Color, Color>> &paneColors)
+{
+    const QPalette base = QApplication::palette();
+    QPalette usual = withColors(base, usualFore, usualBack);
+    usual.setResolveMask(0); // taken as it is, not as changes to the window's palette
+    QApplication::setPalette(usual, "UniTextBox");
+    const auto tinted = std::find_if(paneColors.begin(), paneColors.end(),
+        [](const std::pair<Color, Color> &colors) { return !hasUsualColors(colors.first, colors.second); });
+    if (tinted != paneColors.end()) {
+        tintedClassColors = *tinted;
+        QPalette palette = withColors(base, tinted->first, tinted->second);
+        palette.setResolveMask(0);
+        QApplication::setPalette(palette, "TintedTextBox");
+    }
+    classPalettesSet = true;
 }
 
 void UniTextBox::setScrollBars(ScrollBars scrollBars)
@@ -246,20 +262,12 @@ std::pair<Color, Color> UniTextBox::classColors() const
 
 TintedTextBox::TintedTextBox(Color fore, Color back, QWidget *parent)
     : UniTextBox(parent)
-    , m_colors {fore, back}
 {
-    // Panes in other colours than the first one's get a palette of their own.
+    // Panes in other colours than the class palette's get a palette of their own.
     setColors(fore, back);
 }
 
 std::pair<Color, Color> TintedTextBox::classColors() const
 {
-    // The first tinted pane's colours become the class palette.
-    static const std::pair<Color, Color> first = [this] {
-        QPalette tinted = withColors(palette(), m_colors.first, m_colors.second);
-        tinted.setResolveMask(0);
-        QApplication::setPalette(tinted, "TintedTextBox");
-        return m_colors;
-    }();
-    return first;
+    return tintedClassColors;
 }

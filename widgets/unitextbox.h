@@ -32,6 +32,12 @@ public:
     QFont definedFont() const { return m_definedFont; }
     /** Black on white is usual: panes in those colours share one palette. */
     static bool hasUsualColors(Color fore, Color back);
+    /**
+     * Sets the class palettes of the panes, once at start-up (see classpalettes.h): the
+     * usual colours, and the first colours of \a paneColors (every pane's, in catalogue
+     * order) that are not the usual ones.
+     */
+    static void installClassPalettes(const QList<std::pair<Color, Color>> &paneColors);
     void setColors(Color fore, Color back);
     bool isLocked() const { return isReadOnly(); }
     ScrollBars scrollBars() const { return m_scrollBars; }
@@ -79,8 +85,8 @@ private:
 
 // A text pane in colours other than the usual black on white. The style caches scroll-bar
 // pixmaps by palette, and a palette given to a widget becomes a copy of its own on every
-// opening: the first tinted pane makes its colours this class's palette, and every later
-// one in the same colours takes that palette as it is.
+// opening: the first tinted pane of the catalogue gives its colours to this class's
+// palette at start-up, and every pane in those colours takes that palette as it is.
 class TintedTextBox : public UniTextBox
 {
     Q_OBJECT
@@ -90,7 +96,4 @@ public:
 
 protected:
     std::pair<Color, Color> classColors() const override;
-
-private:
-    std::pair<Color, Color> m_colors;
 };

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/contentstore.h"
 #include "platform/linklauncher.h"
+#include "widgets/classpalettes.h"
 #include "widgets/fonts.h"
 #include "widgets/frmthang5.h"
 #include "widgets/pagemanager.h"
@@ -52,6 +53,7 @@ void Recorder::clear()
 Recorder &install()
 {
     Fonts::registerBundled();
+    ClassPalettes::install();
     recordBoxes();
     recordLinks();
     return theRecorder();
@@ -153,12 +155,20 @@ QString describe(const char *type, const QObject *parent, const QString &name, i
     return QStringLiteral("no control %1 in %2").arg(control, in);
 }
 
-Page *showPage(FrmThang5 *window, const QString &name)
+Page *showPage(FrmThang5 *window, PageId id)
 {
     QString error;
-    if (!window->pages().showPage(name, &error))
+    if (!window->pages().showPage(id, &error))
         qWarning("%s", qPrintable(error));
-    return window->pages().page(name);
+    return window->pages().page(id);
+}
+
+QStringList pageNames(const QList<PageId> &pages)
+{
+    QStringList names;
+    for (PageId id : pages)
+        names << PageIds::name(id);
+    return names;
 }
 
 QWidget *nextControl(QWidget *from)

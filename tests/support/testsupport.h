@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "model/pageid.h"
 #include "textredirects.h"
 #include "widgets/messagebox.h"
 #include "widgets/pageprinter.h"
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
@@ -36,7 +38,10 @@ struct Recorder
     void clear();
 };
 
-/** Registers the fonts and lets the recorder answer boxes and take links: the default of every test. */
+/**
+ * Registers the fonts, sets the class palettes as the main window does, and lets the recorder
+ * answer boxes and take links: the default of every test.
+ */
 Recorder &install();
 
 /**
@@ -122,7 +127,10 @@ T *requireChild(const QObject *parent, const QString &name = {}, int index = any
 inline constexpr int startupTimeoutMs = 5000;
 
 /** Shows a page of \a window's program and returns it; a page that cannot be made is reported. */
-Page *showPage(FrmThang5 *window, const QString &name);
+Page *showPage(FrmThang5 *window, PageId id);
+
+/** The stored names of \a pages, as the windows' object names read. */
+QStringList pageNames(const QList<PageId> &pages);
 
 /** The next control the Tab key reaches from \a from, passing over the inner parts of a control. */
 QWidget *nextControl(QWidget *from);
