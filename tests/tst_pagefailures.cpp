@@ -8,6 +8,7 @@
 #include "model/texts.h"
 #include "tests/support/testsupport.h"
 #include "widgets/frmthang5.h"
+#include "widgets/page.h"
 #include "widgets/pagemanager.h"
 
 #include <QFile>

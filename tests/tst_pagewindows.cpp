@@ -8,6 +8,7 @@
 #include "platform/colors.h"
 #include "tests/support/testsupport.h"
 #include "widgets/frmthang5.h"
+#include "widgets/page.h"
 #include "widgets/pagemanager.h"
 #include "widgets/unitextbox.h"
 
