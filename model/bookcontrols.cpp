@@ -3,6 +3,8 @@
 
 #include "bookcontrols.h"
 
+#include "controlfactory.h"
+
 namespace BookControls {
 
 namespace {
@@ -19,38 +21,35 @@ constexpr int lastRowTop = 8160;
 constexpr int day31Left = 4920;
 constexpr int monthButtonWidth = 4815;
 
+// Where a day button stands: day 31 at the left of the last row, beside the month button.
+QPoint dayButtonPlace(int index)
+{
+    if (index == monthButton - 1)
+        return {day31Left, lastRowTop};
+    return {gridLeft + pitchX * (index % columns), gridTop + pitchY * (index / columns)};
+}
+
+// A day button's face is buttonFace, through the class palette of the day buttons.
 ControlDefinition button(int index)
 {
     ControlDefinition c;
-    c.kind = ControlKind::DayButton;
-    c.name = QString::fromLatin1(buttonName);
-    c.index = index;
-    c.width = buttonWidth;
-    c.height = buttonHeight;
-    c.font = Fonts::Spec {"Arial", 9.75};
-    c.backColor = Fill::dialogFace(); // through the class palette of the day buttons
-    c.pointer = Pointer::Hand;
     if (index == monthButton) {
-        c.left = gridLeft;
-        c.top = lastRowTop;
-        c.width = monthButtonWidth;
-        c.caption = QStringLiteral("THÁNG 5");
-        c.spoken = {QStringLiteral("Tháng 5: lời mở đầu Sách Tháng Đức Bà"),
-            QStringLiteral("Hiện lời mở đầu của sách trong khung đọc bên phải.")};
+        c = ControlFactory::button(ControlKind::DayButton, buttonName,
+            {gridLeft, lastRowTop, monthButtonWidth, buttonHeight}, QStringLiteral("THÁNG 5"),
+            {QStringLiteral("Tháng 5: lời mở đầu Sách Tháng Đức Bà"),
+                QStringLiteral("Hiện lời mở đầu của sách trong khung đọc bên phải.")});
         c.tabIndex = 0;
-        return c;
-    }
-    if (index == monthButton - 1) {
-        c.left = day31Left;
-        c.top = lastRowTop;
     } else {
-        c.left = gridLeft + pitchX * (index % columns);
-        c.top = gridTop + pitchY * (index / columns);
+        const int day = index + 1;
+        c = ControlFactory::button(ControlKind::DayButton, buttonName,
+            QRect(dayButtonPlace(index), QSize(buttonWidth, buttonHeight)), QStringLiteral("Ngày %1").arg(day),
+            {QStringLiteral("Ngày %1: bài Sách Tháng Đức Bà ngày %1 tháng 5").arg(day),
+                QStringLiteral("Hiện bài đọc kính Đức Mẹ của ngày %1 tháng 5 trong khung đọc bên phải.").arg(day)});
+        c.tabIndex = 1 + index;
     }
-    c.caption = QStringLiteral("Ngày %1").arg(index + 1);
-    c.spoken = {QStringLiteral("Ngày %1: bài Sách Tháng Đức Bà ngày %1 tháng 5").arg(index + 1),
-        QStringLiteral("Hiện bài đọc kính Đức Mẹ của ngày %1 tháng 5 trong khung đọc bên phải.").arg(index + 1)};
-    c.tabIndex = 1 + index;
+    c.index = index;
+    c.font = Fonts::Spec {"Arial", 9.75};
+    c.pointer = Pointer::Hand;
     return c;
 }
 
@@ -62,13 +61,8 @@ std::vector<ControlDefinition> controls()
     for (int i = 0; i < buttonCount; ++i)
         result.push_back(button(i));
 
-    ControlDefinition pane;
-    pane.kind = ControlKind::TextPane;
-    pane.name = QString::fromLatin1(paneName);
-    pane.index = readingPane;
-    pane.left = 6000;
-    pane.width = 8175;
-    pane.height = 8535;
+    ControlDefinition pane
+        = ControlFactory::placed(ControlKind::TextPane, paneName, {6000, 0, 8175, 8535}, readingPane);
     pane.font = Fonts::Spec {"Times New Roman", 12.75};
     pane.border = Border::Sunken;
     pane.scrollBars = ScrollBars::Vertical;

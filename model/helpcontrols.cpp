@@ -5,6 +5,7 @@
 
 #include "abbreviations.h"
 #include "contact.h"
+#include "controlfactory.h"
 #include "spokentext.h"
 
 #include <QRect>
@@ -40,14 +41,8 @@ constexpr std::array<const char *, 6> usageLines {{
 ControlDefinition frame(const char *name, const QString &parent, const QString &caption, QRect twips,
     const Fonts::Spec &font, Color foreColor)
 {
-    ControlDefinition c;
-    c.kind = ControlKind::Frame;
-    c.name = QString::fromLatin1(name);
+    ControlDefinition c = ControlFactory::placed(ControlKind::Frame, name, twips);
     c.parent = parent;
-    c.left = twips.x();
-    c.top = twips.y();
-    c.width = twips.width();
-    c.height = twips.height();
     c.caption = caption;
     c.font = font;
     c.foreColor = foreColor;
@@ -58,18 +53,8 @@ ControlDefinition frame(const char *name, const QString &parent, const QString &
 ControlDefinition label(const char *name, const char *parent, const QString &caption, QRect twips,
     const Fonts::Spec &font, Color foreColor, const Accessibility::Text &spoken)
 {
-    ControlDefinition c;
-    c.kind = ControlKind::Label;
-    c.name = QString::fromLatin1(name);
+    ControlDefinition c = ControlFactory::label(name, twips, caption, font, foreColor, paleBeige);
     c.parent = QString::fromLatin1(parent);
-    c.left = twips.x();
-    c.top = twips.y();
-    c.width = twips.width();
-    c.height = twips.height();
-    c.caption = caption;
-    c.font = font;
-    c.foreColor = foreColor;
-    c.backColor = paleBeige;
     c.spoken = spoken;
     return c;
 }
@@ -129,18 +114,10 @@ std::vector<ControlDefinition> controls()
         label("UniLabel1", "UniFrame2", contactLines(), QRect(240, 600, 4695, 1335), {"MS Sans Serif", 12}, darkGreen,
             {QStringLiteral("Liên hệ với tác giả"), QString(contactLines()).replace(crlf, QStringLiteral("; "))}));
 
-    ControlDefinition close;
-    close.kind = ControlKind::Button;
-    close.name = QString::fromLatin1(closeButton);
+    ControlDefinition close = ControlFactory::button(ControlKind::Button, closeButton, {2760, 7695, 1215, 375},
+        QStringLiteral("Tavik"),
+        {QStringLiteral("Tavik: đóng trang"), QStringLiteral("Đóng trang chào mừng và liên hệ, như nút đóng cửa sổ.")});
     close.parent = outer;
-    close.left = 2760;
-    close.top = 7695;
-    close.width = 1215;
-    close.height = 375;
-    close.caption = QStringLiteral("Tavik");
-    close.backColor = Fill::dialogFace();
-    close.spoken = {
-        QStringLiteral("Tavik: đóng trang"), QStringLiteral("Đóng trang chào mừng và liên hệ, như nút đóng cửa sổ.")};
     result.push_back(close);
     return result;
 }

@@ -3,6 +3,8 @@
 
 #include "mainwindowlayout.h"
 
+#include "controlfactory.h"
+
 #include <array>
 
 namespace MainWindowLayout {
@@ -327,47 +329,29 @@ std::span<const LabelDef> labels()
 
 std::vector<ControlDefinition> controls()
 {
+    using ControlFactory::placed;
     std::vector<ControlDefinition> result;
     for (const BoxDef &b : boxTable) {
-        ControlDefinition c;
-        c.kind = ControlKind::Box;
-        c.name = QString::fromLatin1(b.name);
-        c.index = b.index;
-        c.left = b.left;
-        c.top = b.top;
-        c.width = b.width;
-        c.height = b.height;
+        ControlDefinition c = placed(ControlKind::Box, b.name, {b.left, b.top, b.width, b.height}, b.index);
         c.backColor = b.fill;
         c.foreColor = b.border;
         result.push_back(c);
     }
     for (const LineDef &l : lineTable) {
-        ControlDefinition c;
-        c.kind = ControlKind::Line;
-        c.name = QString::fromLatin1(l.name);
-        c.index = l.index;
-        c.left = l.x1;
-        c.top = l.y1;
+        ControlDefinition c = placed(ControlKind::Line, l.name, {l.x1, l.y1, 0, 0}, l.index);
         c.toX = l.x2;
         c.toY = l.y2;
         c.foreColor = l.color;
         result.push_back(c);
     }
     for (const LabelDef &d : labelTable) {
-        ControlDefinition c;
-        c.kind = d.kind == LabelKind::Plain ? ControlKind::PlainLabel : ControlKind::Label;
-        c.name = QString::fromLatin1(d.name);
+        ControlDefinition c = ControlFactory::label(
+            d.name, {d.left, d.top, d.width, d.height}, QString::fromUtf8(d.caption), d.font, d.foreColor, d.backColor);
+        if (d.kind == LabelKind::Plain)
+            c.kind = ControlKind::PlainLabel;
         c.index = d.index;
-        c.left = d.left;
-        c.top = d.top;
-        c.width = d.width;
-        c.height = d.height;
-        c.font = d.font;
-        c.foreColor = d.foreColor;
-        c.backColor = d.backColor;
         c.alignment = d.alignment;
         c.border = d.border;
-        c.caption = QString::fromUtf8(d.caption);
         c.autoSize = d.autoSize;
         c.pointer = d.pointer;
         result.push_back(c);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "scripturereference.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,25 +22,6 @@
 // on from an opening formula.
 namespace Scripture {
 
-/** One verse, or the parts of it a reference takes, in the lectionary's numbering. */
-struct VerseRef
-{
-    int chapter = 0;
-    int verse = 0;
-    int firstPart = 0; // parts a, b, c... of a verse are 0, 1, 2...
-    int lastPart = allParts;
-
-    static constexpr int allParts = 1000;
-    bool operator==(const VerseRef &) const = default;
-};
-
-/** A parsed reference: the book's abbreviation and every verse it takes, in order. */
-struct Reference
-{
-    QString book;
-    QList<VerseRef> verses;
-};
-
 /** A verse as stored: its parts (split at " / ") and whether it begins a paragraph. */
 struct Verse
 {
@@ -51,18 +34,14 @@ struct Verse
     QString words(const VerseRef &ref) const;
 };
 
-/**
- * Parses a reference such as "Cv 7, 51 – 8, 1a", "Tv 30, 3cd-4. 6 và 7b" or
- * "Tv 41, 2-3; 42, 3. 4". Ranges that cross a chapter take the verses the store
- * holds for that book. Returns nothing and sets \a error when it cannot.
- */
-std::optional<Reference> parse(const QString &text, QString *error = nullptr);
-
 /** The stored verse that a verse of the lectionary stands for (psalms are renumbered). */
 std::optional<Verse> verse(const QString &book, int chapter, int verse);
 
-/** The file of a book's verses, by the lectionary's abbreviation; empty when unknown. */
-QString bookFile(const QString &book);
+/**
+ * The numbers of the verses stored in \a chapter (program numbering) of \a book, in order;
+ * nothing, with \a error set, when the book's verses cannot be read.
+ */
+std::optional<QList<int>> chapterVerses(const QString &book, int chapter, QString *error = nullptr);
 
 /**
  * The text of a reference: its verses in order, a new line where a verse begins a

@@ -1,38 +1,29 @@
 // SPDX-FileCopyrightText: The Vesperon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page model, the page windows made from the catalogue, and what happens when a
-// page cannot be made.
+// Every page window made from its definition in the catalogue: the controls, their
+// places, kinds, faces and colours, the keyboard order, and what only some pages have.
 
 #include "model/pagecatalog.h"
 
-#include "model/scripture.h"
-#include "model/texts.h"
-#include "platform/clock.h"
 #include "platform/colors.h"
-#include "platform/contentstore.h"
 #include "platform/twips.h"
 #include "tests/support/testsupport.h"
 #include "widgets/bookpage.h"
 #include "widgets/fonts.h"
 #include "widgets/frmthang5.h"
-#include "widgets/helppage.h"
+#include "widgets/page.h"
 #include "widgets/pagemanager.h"
 #include "widgets/shapes.h"
 #include "widgets/uniframe.h"
 #include "widgets/unilabel.h"
 #include "widgets/unitextbox.h"
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -49,19 +40,6 @@ private slots:
     void everyPageIsMadeFromItsDefinition();
     void feastAndTopicPagesLayout_data();
     void feastAndTopicPagesLayout();
-    void showingAnOpenPageMakesNoSecondWindow();
-    void closedPageComesBackFresh();
-    void reopenedPaneSharesItsPalette_data();
-    void reopenedPaneSharesItsPalette();
-    void pageFrameAndOwner();
-    void unknownPageFails();
-    void pagesRestackOnceTheWindowSystemShowsThem();
-
-    void failingStepEndsTheCommandAndSaysWhy();
-    void dayPageFailureNamesWhatIsWrong_data();
-    void dayPageFailureNamesWhatIsWrong();
-    void textThatDoesNotReadFailsLikeAMissingOne_data();
-    void textThatDoesNotReadFailsLikeAMissingOne();
 
 private:
     Page *show(PageId id) { return TestSupport::showPage(m_window, id); }
@@ -319,276 +297,6 @@ void TestPages::feastAndTopicPagesLayout()
         REQUIRE_CHILD(PictureBox, picture, p, sunkenPicture);
         QCOMPARE(picture->border(), Border::Sunken);
     }
-}
-
-void TestPages::showingAnOpenPageMakesNoSecondWindow()
-{
-    Page *a = show(PageIds::day(7));
-    Page *b = show(PageId::Catechism);
-    QVERIFY(a && b);
-    REQUIRE_CHILD(UniTextBox, pane, a);
-    pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum() / 2);
-    const int scrolled = pane->verticalScrollBar()->value();
-    a->move(a->pos() + QPoint(30, 20));
-    const QPoint moved = a->pos();
-    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"FrmGiaoLy", "Frm7"}));
-    QCOMPARE(show(PageIds::day(7)), a);
-    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"Frm7", "FrmGiaoLy"}));
-    QCOMPARE(m_window->findChildren<Page *>(QStringLiteral("Frm7")).size(), 1);
-    QCOMPARE(a->pos(), moved);
-    QCOMPARE(pane->verticalScrollBar()->value(), scrolled);
-    QVERIFY(b->isVisible());
-}
-
-void TestPages::closedPageComesBackFresh()
-{
-    Page *first = show(PageIds::day(8));
-    QVERIFY(m_window->pages().setCaption(PageIds::day(8), QStringLiteral("Ngày 08/5/2014")));
-    REQUIRE_CHILD(UniTextBox, pane, first);
-    pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
-    first->move(first->pos() + QPoint(40, 40));
-    QPointer<Page> gone = first;
-    first->close();
-    QTRY_VERIFY(gone.isNull());
-    QVERIFY(m_window->pages().frontToBack().isEmpty());
-    QString error;
-    QVERIFY(!m_window->pages().setCaption(PageIds::day(8), QStringLiteral("x"), &error));
-
-    Page *again = show(PageIds::day(8));
-    QVERIFY(again);
-    QCOMPARE(again->windowTitle(), QString());
-    REQUIRE_CHILD(UniTextBox, againPane, again);
-    QCOMPARE(againPane->verticalScrollBar()->value(), 0);
-    QRect centred(QPoint(), again->size());
-    centred.moveCenter(m_window->screen()->availableGeometry().center());
-    QCOMPARE(again->pos(), centred.topLeft());
-    QCOMPARE(again->focusWidget(), again->firstControl());
-}
-
-// The style caches scroll-bar pixmaps by palette: a pane that brought a new palette on
-// every opening would grow the program's memory with each one, whatever its colours.
-void TestPages::reopenedPaneSharesItsPalette_data()
-{
-    QTest::addColumn<PageId>("id");
-    QTest::addColumn<QColor>("text");
-    QTest::addColumn<QColor>("base");
-    QTest::newRow("usual colours") << PageIds::day(10) << QColor(Qt::black) << QColor(Qt::white);
-    QTest::newRow("blue on the active border")
-        << PageId::FamilyYear << QColor(Qt::blue) << Color(Color::System::ActiveBorder).toQColor();
-}
-
-void TestPages::reopenedPaneSharesItsPalette()
-{
-    QFETCH(PageId, id);
-    QFETCH(QColor, text);
-    QFETCH(QColor, base);
-    auto keys = [this, id] {
-        Page *page = show(id);
-        auto *pane = TestSupport::requireChild<UniTextBox>(page);
-        if (!pane)
-            return QList<qint64>();
-        QList<qint64> result {pane->palette().cacheKey(), pane->verticalScrollBar()->palette().cacheKey()};
-        page->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return result;
-    };
-    const QList<qint64> first = keys();
-    QCOMPARE(keys(), first);
-    REQUIRE_CHILD(UniTextBox, shownPane, show(id));
-    const QPalette shown = shownPane->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        QCOMPARE(shown.color(group, QPalette::Text), text);
-        QCOMPARE(shown.color(group, QPalette::Base), base);
-    }
-}
-
-void TestPages::pageFrameAndOwner()
-{
-    Page *page = show(PageId::Ascension);
-    QVERIFY(page);
-    QCOMPARE(page->parentWidget(), m_window);
-    QVERIFY(page->isWindow());
-    QCOMPARE(page->windowType(), Qt::Dialog);
-    const Qt::WindowFlags flags = page->windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(page->minimumSize(), page->maximumSize());
-    QVERIFY(page->testAttribute(Qt::WA_DeleteOnClose));
-    QVERIFY(!page->isModal());
-    QVERIFY(m_window->isEnabled());
-}
-
-void TestPages::unknownPageFails()
-{
-    // Only a name that comes in as text can be unknown: it has no id.
-    QString error;
-    QVERIFY(!PageIds::fromName(u"FrmNoSuchPage", &error));
-    QVERIFY(error.contains(QStringLiteral("FrmNoSuchPage")));
-}
-
-// A window system may focus a page it maps late, after the command raised the next one.
-// Once it has shown every page of the command, the page shown last is in front again:
-// at once, not after a delay.
-void TestPages::pagesRestackOnceTheWindowSystemShowsThem()
-{
-    PageManager &pages = m_window->pages();
-    QVERIFY(pages.showPage(PageId::MonthOfMary));
-    QVERIFY(pages.showPage(PageId::Help));
-    Page *monthOfMary = pages.page(PageId::MonthOfMary);
-    Page *help = pages.page(PageId::Help);
-    QVERIFY(monthOfMary && help);
-    QVERIFY(help->windowHandle());
-    QVERIFY2(!help->windowHandle()->isExposed(), "the window system has not shown the help page yet");
-    pages.restackWhenShown({PageId::MonthOfMary, PageId::Help});
-    monthOfMary->activateWindow(); // the window system focuses the page it mapped first
-
-    QVERIFY(QTest::qWaitForWindowExposed(help));
-    QCoreApplication::processEvents();
-    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(help));
-    QCOMPARE(TestSupport::pageNames(pages.frontToBack()), (QStringList {"FrmHelp", "Frm052013"}));
-}
-
-void TestPages::failingStepEndsTheCommandAndSaysWhy()
-{
-    // The Fatima page's text is missing: day 13 opens its reading page, then stops.
-    const QString path = Texts::pagePath(QStringLiteral("FrmDucMeFatima"));
-    QTemporaryDir scratch;
-    const QString file = scratch.filePath(QStringLiteral("FrmDucMeFatima.txt"));
-    m_seams->redirect(path, file);
-    REQUIRE_CHILD(QWidget, day13, m_window, QStringLiteral("Label9"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load text.*FrmDucMeFatima")));
-    QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));
-
-    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), QStringList {"Frm13"});
-    const Page *day13Page = m_window->pages().page(PageIds::day(13));
-    QVERIFY(day13Page);
-    QCOMPARE(day13Page->windowTitle(), QStringLiteral("Ngày 13/5/2014"));
-    QVERIFY2(m_recorder->links.isEmpty(), "the steps after the failed one do not run");
-    QCOMPARE(m_recorder->boxes.size(), 1);
-    QCOMPARE(m_recorder->boxes.first().icon, MessageBox::Icon::Warning);
-    QVERIFY(m_recorder->boxes.first().text.contains(QStringLiteral("FrmDucMeFatima")));
-
-    // Nothing is lost: the program goes on, and the page opens once its content is back.
-    QVERIFY(QFile::copy(path, file));
-    QTest::mouseClick(day13, Qt::LeftButton, {}, QPoint(5, 10));
-    QCOMPARE(TestSupport::pageNames(m_window->pages().frontToBack()), (QStringList {"FrmDucMeFatima", "Frm13"}));
-    QCOMPARE(m_recorder->links.size(), 1);
-}
-
-void TestPages::dayPageFailureNamesWhatIsWrong_data()
-{
-    QTest::addColumn<QString>("resource");
-    QTest::addColumn<QByteArray>("content"); // empty: the resource is missing
-    QTest::addColumn<QStringList>("says");
-
-    QTest::newRow("robustness: the book's devotion of the day is missing")
-        << Texts::bookPath(15) << QByteArray() << QStringList {Texts::bookPath(15)};
-    QTest::newRow("robustness: a verse of the Gospel is missing")
-        << QStringLiteral(":/content/scripture/vi/john.txt") << QByteArray("13:16 Một.\n13:18 Ba.\n")
-        << QStringList {QStringLiteral("ngày 15"), QStringLiteral("PHÚC ÂM: Ga 13, 16-20"), QStringLiteral("Ga 13,17")};
-    QTest::newRow("robustness: a stored verse line is broken")
-        << QStringLiteral(":/content/scripture/vi/acts.txt") << QByteArray("13:13 Một.\nmười bốn\n")
-        << QStringList {
-               QStringLiteral("ngày 15"), QStringLiteral("BÀI ĐỌC I: Cv 13, 13-25"), QStringLiteral("mười bốn")};
-}
-
-// A day page whose reading cannot be put together fails like a page whose text is
-// missing, and the box names what is wrong rather than the day's own file.
-void TestPages::dayPageFailureNamesWhatIsWrong()
-{
-    QFETCH(QString, resource);
-    QFETCH(QByteArray, content);
-    QFETCH(QStringList, says);
-    QTemporaryDir scratch;
-    const QString file = scratch.filePath(QStringLiteral("verses.txt"));
-    if (!content.isEmpty()) {
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(content);
-    }
-    m_seams->redirect(resource, file);
-    if (content.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load text")));
-    QString error;
-    QVERIFY(!m_window->pages().showPage(PageIds::day(15), &error));
-    for (const QString &words : says)
-        QVERIFY2(error.contains(words), qPrintable(error));
-    QVERIFY2(!error.contains(Texts::dayPath(15)), qPrintable(error));
-
-    // With the stored text in its place again, the page opens.
-    QFile::remove(file);
-    QVERIFY(QFile::copy(resource, file));
-    m_seams->redirect(resource, file);
-    QVERIFY(m_window->pages().showPage(PageIds::day(15), &error));
-}
-
-void TestPages::textThatDoesNotReadFailsLikeAMissingOne_data()
-{
-    QTest::addColumn<PageId>("page");
-    QTest::addColumn<QString>("resource");
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("says"); // what is wrong with the file
-
-    // A small day text of the right form: the head block, then sections of one line.
-    const QByteArray head = "15/05/14 THỨ NĂM TUẦN 4 PS\nGa 13,16-20\n\n";
-    auto section = [](const QByteArray &title) {
-        return "      ___________†___________\n___________" + title + "___________\n\nMột dòng.\n\n\n";
-    };
-    const QByteArray meditation = section("5 Phút Lời Chúa");
-    const QByteArray readings = section("BÀI ĐỌC");
-    const QByteArray story = section("LẼ SỐNG");
-    QFile book(Texts::bookPath(15));
-    QVERIFY(book.open(QIODevice::ReadOnly));
-    const QByteArray bookStart = book.read(10); // an empty line and the blanks before the heading
-
-    const QString day = Texts::dayPath(15);
-    QTest::newRow("robustness: a day text without its story")
-        << PageIds::day(15) << day << head + meditation + readings << QStringLiteral("thiếu mục \"LẼ SỐNG\"");
-    QTest::newRow("robustness: a day text with its sections out of order") << PageIds::day(
-        15) << day << head + readings + meditation + story << QStringLiteral("mục \"BÀI ĐỌC\" không đúng chỗ");
-    QTest::newRow("robustness: a day text without its head block")
-        << PageIds::day(15) << day << meditation + readings + story << QStringLiteral("khối đầu không đúng");
-    QTest::newRow("robustness: a day text cut short")
-        << PageIds::day(15) << day << (head + meditation + readings + story).chopped(4)
-        << QStringLiteral("văn bản bị cắt ngang");
-    for (const PageId page : {PageIds::day(15), PageId::Book}) {
-        const QByteArray name = PageIds::name(page).toLatin1();
-        QTest::addRow("robustness: %s, a book devotion of 10 bytes", name.data())
-            << page << Texts::bookPath(15) << bookStart << QStringLiteral("văn bản bị cắt ngang");
-        QTest::addRow("robustness: %s, a book devotion without its heading", name.data())
-            << page << Texts::bookPath(15) << QByteArray("\n\n\n    ĐỨC MẸ\n\nMột dòng.\n")
-            << QStringLiteral("thiếu dòng tiêu đề");
-        QTest::addRow("robustness: %s, a book devotion with nothing after its title", name.data())
-            << page << Texts::bookPath(15) << QByteArray("\n    NGÀY MƯỜI LĂM\n\n    ĐỨC MẸ\n\n")
-            << QStringLiteral("thiếu lời bài");
-    }
-}
-
-// A stored text that is there but does not read as its kind of text (a part missing,
-// or cut short) fails as a missing one does, and the box names the file and what is
-// wrong with it rather than showing a pane with part of it or nothing.
-void TestPages::textThatDoesNotReadFailsLikeAMissingOne()
-{
-    QFETCH(PageId, page);
-    QFETCH(QString, resource);
-    QFETCH(QByteArray, content);
-    QFETCH(QString, says);
-    QTemporaryDir scratch;
-    const QString file = scratch.filePath(QStringLiteral("text.txt"));
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(content);
-    out.close();
-    m_seams->redirect(resource, file);
-    QString error;
-    QVERIFY(!m_window->pages().showPage(page, &error));
-    QVERIFY2(error.contains(resource + QStringLiteral(": ") + says), qPrintable(error));
-    QVERIFY(!m_window->pages().page(page));
-    // With the stored text back (a copy of it), the page opens again.
-    const QString copy = scratch.filePath(QStringLiteral("stored.txt"));
-    QVERIFY(QFile::copy(resource, copy));
-    m_seams->redirect(resource, copy);
-    QVERIFY2(m_window->pages().showPage(page, &error), qPrintable(error));
 }
 
 QTEST_MAIN(TestPages)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Vesperon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The readings: references parsed and expanded from the stored verses, every day's
+// The readings: references expanded from the stored verses, every day's
 // readings matching their labels, every verse paired with the English it renders,
 // and the glossary's names and formulas held everywhere.
 
@@ -21,11 +21,7 @@
 using namespace TextLines;
 using Scripture::VerseRef;
 
-Q_DECLARE_METATYPE(Scripture::VerseRef)
-
 namespace {
-
-constexpr int all = VerseRef::allParts;
 
 QString sourceFile(const QString &relative)
 {
@@ -127,10 +123,6 @@ private slots:
     void init();
     void cleanup();
 
-    void parse_data();
-    void parse();
-    void parseRefuses_data();
-    void parseRefuses();
     void expandLine_data();
     void expandLine();
     void brokenReadingNamesDayReadingAndVerse_data();
@@ -174,64 +166,6 @@ void TestScripture::useVerses(const QString &book, const QString &lines)
     file.write(lines.toUtf8());
     file.close();
     m_seams->redirect(QStringLiteral(":/content/scripture/vi/%1.txt").arg(book), path);
-}
-
-void TestScripture::parse_data()
-{
-    QTest::addColumn<QString>("reference");
-    QTest::addColumn<QList<VerseRef>>("verses");
-
-    QTest::newRow("nominal: one range") << "Ga 13, 16-18"
-                                        << QList<VerseRef> {{13, 16, 0, all}, {13, 17, 0, all}, {13, 18, 0, all}};
-    QTest::newRow("nominal: groups skip verses")
-        << "Cv 1, 15. 20-21" << QList<VerseRef> {{1, 15, 0, all}, {1, 20, 0, all}, {1, 21, 0, all}};
-    QTest::newRow("nominal: parts of the first and last verse")
-        << "Tv 30, 3cd-4. 6 và 7b"
-        << QList<VerseRef> {{31, 3, 2, all}, {31, 4, 0, all}, {31, 6, 0, all}, {31, 7, 1, 1}};
-    QTest::newRow("nominal: a range ending in part a")
-        << "Tv 65, 1-3a" << QList<VerseRef> {{66, 1, 0, all}, {66, 2, 0, all}, {66, 3, 0, 0}};
-    QTest::newRow("nominal: psalm chapters by the lectionary's name")
-        << "Tv 113B, 1-2" << QList<VerseRef> {{115, 1, 0, all}, {115, 2, 0, all}};
-    QTest::newRow("nominal: a new chapter after a semicolon")
-        << "Tv 41, 2-3; 42, 3. 4"
-        << QList<VerseRef> {{42, 2, 0, all}, {42, 3, 0, all}, {43, 3, 0, all}, {43, 4, 0, all}};
-    QTest::newRow("nominal: across chapters, with an en dash")
-        << "Cv 7, 59 – 8, 1a" << QList<VerseRef> {{7, 59, 0, all}, {7, 60, 0, all}, {8, 1, 0, 0}};
-    QTest::newRow("nominal: across chapters, compact")
-        << "Ga 15, 27-16, 1" << QList<VerseRef> {{15, 27, 0, all}, {16, 1, 0, all}};
-    QTest::newRow("nominal: a book with a number")
-        << "1 Pr 2, 20b-21" << QList<VerseRef> {{2, 20, 1, all}, {2, 21, 0, all}};
-}
-
-void TestScripture::parse()
-{
-    QFETCH(QString, reference);
-    QFETCH(QList<VerseRef>, verses);
-    // Ranges across chapters take the verses the store holds.
-    useVerses(QStringLiteral("acts"), QStringLiteral("7:59 a\n7:60 b\n8:1 c / d\n"));
-    useVerses(QStringLiteral("john"), QStringLiteral("15:26 a\n15:27 b\n16:1 c\n"));
-    QString error;
-    const std::optional<Scripture::Reference> parsed = Scripture::parse(reference, &error);
-    QVERIFY2(parsed, qPrintable(error));
-    QCOMPARE(parsed->verses, verses);
-}
-
-void TestScripture::parseRefuses_data()
-{
-    QTest::addColumn<QString>("reference");
-    QTest::newRow("robustness: unknown book") << "Kn 3, 1-2";
-    QTest::newRow("robustness: unknown psalm numbering") << "Tv 300, 1";
-    QTest::newRow("robustness: no verse") << "Ga 13,";
-    QTest::newRow("robustness: range backwards") << "Ga 13, 20-16";
-    QTest::newRow("robustness: stray words") << "Ga 13, 16 hay 18";
-}
-
-void TestScripture::parseRefuses()
-{
-    QFETCH(QString, reference);
-    QString error;
-    QVERIFY(!Scripture::parse(reference, &error));
-    QVERIFY2(error.contains(reference), qPrintable(error));
 }
 
 void TestScripture::expandLine_data()

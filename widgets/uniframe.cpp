@@ -3,8 +3,6 @@
 
 #include "uniframe.h"
 
-#include "fonts.h"
-
 #include "platform/colors.h"
 #include <QPainter>
 
@@ -15,19 +13,8 @@ constexpr int captionGap = 3;
 } // namespace
 
 UniFrame::UniFrame(QWidget *parent)
-    : QWidget(parent)
+    : CaptionedWidget(parent)
 {
-}
-
-void UniFrame::setCaption(const QString &caption)
-{
-    m_caption = caption;
-    update();
-}
-
-void UniFrame::setFontSpec(const Fonts::Spec &spec)
-{
-    setFont(Fonts::make(spec));
 }
 
 void UniFrame::setForeColor(Color color)
@@ -57,11 +44,11 @@ void UniFrame::paintEvent(QPaintEvent *)
     p.setPen(back.lighter(130));
     p.drawRect(box.translated(1, 1));
 
-    if (!m_caption.isEmpty()) {
-        const int width = fm.horizontalAdvance(m_caption);
+    if (!caption().isEmpty()) {
+        const int width = fm.horizontalAdvance(caption());
         const QRect captionRect(captionIndent, 0, width + 2 * captionGap, fm.height());
         p.fillRect(captionRect, back);
         p.setPen(m_foreColor.toQColor());
-        p.drawText(captionRect, Qt::AlignCenter, m_caption);
+        p.drawText(captionRect, Qt::AlignCenter, caption());
     }
 }

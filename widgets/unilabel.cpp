@@ -3,7 +3,6 @@
 
 #include "unilabel.h"
 
-#include "fonts.h"
 #include "pointers.h"
 
 #include "platform/colors.h"
@@ -28,25 +27,16 @@ void drawLine(QPainter &p, const QTextLine &line, const QPointF &baselineStart)
 } // namespace
 
 UniLabel::UniLabel(QWidget *parent)
-    : QWidget(parent)
+    : CaptionedWidget(parent)
 {
 }
 
-void UniLabel::setCaption(const QString &caption)
+void UniLabel::captionChanged()
 {
-    m_caption = caption;
     forgetLayout();
     if (m_autoSize)
         fitToCaption();
     update();
-}
-
-void UniLabel::setFontSpec(const Fonts::Spec &spec)
-{
-    setFont(Fonts::make(spec));
-    forgetLayout();
-    if (m_autoSize)
-        fitToCaption();
 }
 
 void UniLabel::setForeColor(Color color)
@@ -102,7 +92,7 @@ void UniLabel::place(const QRect &stored)
 
 QString UniLabel::displayText() const
 {
-    QString text = m_caption;
+    QString text = caption();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     // A caption that ends with a line break shows no empty line below its text.
     if (text.endsWith(QLatin1Char('\n')))
@@ -205,10 +195,10 @@ void UniLabel::paintEvent(QPaintEvent *)
 
 void UniLabel::changeEvent(QEvent *event)
 {
-    // A font given by any way but setFontSpec still shapes the caption anew.
+    // A font given by any way but setFontSpec() still shapes the caption anew.
     if (event->type() == QEvent::FontChange)
         forgetLayout();
-    QWidget::changeEvent(event);
+    CaptionedWidget::changeEvent(event);
 }
 
 void UniLabel::mousePressEvent(QMouseEvent *event)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "captionedwidget.h"
 #include "model/controltypes.h"
 
 #include <QTextLayout>
@@ -16,17 +17,13 @@
 // A label for Unicode text: a caption of one or more lines (CR LF between them,
 // leading blanks kept), in its own font and colours, over a filled or transparent
 // background. It raises clicked() when the user clicks it.
-class UniLabel : public QWidget
+class UniLabel : public CaptionedWidget
 {
     Q_OBJECT
 
 public:
     explicit UniLabel(QWidget *parent = nullptr);
 
-    QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
-
-    void setFontSpec(const Fonts::Spec &spec);
     Color foreColor() const { return m_foreColor; }
     void setForeColor(Color color);
     Color backColor() const { return m_backColor; }
@@ -53,6 +50,7 @@ signals:
     void clicked();
 
 protected:
+    void captionChanged() override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -76,7 +74,6 @@ private:
     void fitToCaption();
     void forgetLayout();
 
-    QString m_caption;
     Color m_foreColor;
     Color m_backColor = Color::System::ButtonFace;
     bool m_transparent = false;
