@@ -20,7 +20,7 @@ class DayButton : public QPushButton
 public:
     DayButton(const QString &text, QWidget *parent);
 
-    /** Sets the day buttons' one class palette, once at start-up (see classpalettes.h). */
+    /** Sets the day buttons' one class palette, once, before the first page (see classpalettes.h). */
     static void installClassPalette();
 };
 

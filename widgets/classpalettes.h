@@ -11,7 +11,8 @@ namespace ClassPalettes {
 
 /**
  * Sets them from the application's palette. Called once the application exists and
- * before a window is made (the main window does it); later calls do nothing. Making a
+ * before the first page is made (the page manager does it; the main window itself has
+ * neither kind, so start-up does not pay for them); later calls do nothing. Making a
  * text pane in colours or a day button before it is a programming error.
  */
 void install();

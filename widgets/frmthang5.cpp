@@ -4,7 +4,6 @@
 #include "frmthang5.h"
 
 #include "accessibility.h"
-#include "classpalettes.h"
 #include "focusring.h"
 #include "model/calendarkeys.h"
 #include "model/dayactions.h"
@@ -34,7 +33,6 @@ FrmThang5::FrmThang5(QWidget *parent)
     , m_pages(new PageManager(this))
     , m_runner(*m_pages, this)
 {
-    ClassPalettes::install();
     setObjectName(QStringLiteral("FrmThang5"));
     setWindowTitle(QString::fromLatin1(MainWindowLayout::caption));
     setFixedSize(Twips::size(MainWindowLayout::clientWidth, MainWindowLayout::clientHeight));

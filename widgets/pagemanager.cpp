@@ -3,6 +3,7 @@
 
 #include "pagemanager.h"
 
+#include "classpalettes.h"
 #include "model/pagecatalog.h"
 #include "page.h"
 #include "pagebuilder.h"
@@ -41,6 +42,9 @@ bool PageManager::showPage(PageId id, QString *error)
         const PageDefinition *definition = PageCatalog::find(id);
         if (!definition)
             qFatal("PageManager::showPage: the catalogue has no page %s", qPrintable(PageIds::name(id)));
+        // Panes and day buttons live only on pages: their palettes are set before the first
+        // page, not at start-up, which has no use for them.
+        ClassPalettes::install();
         std::unique_ptr<Page> made = PageBuilder::create(*definition, m_owner);
         if (!made->load(error))
             return false;

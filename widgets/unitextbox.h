@@ -33,7 +33,7 @@ public:
     /** Black on white is usual: panes in those colours share one palette. */
     static bool hasUsualColors(Color fore, Color back);
     /**
-     * Sets the class palettes of the panes, once at start-up (see classpalettes.h): the
+     * Sets the class palettes of the panes, once, before the first page (see classpalettes.h): the
      * usual colours, and the first colours of \a paneColors (every pane's, in catalogue
      * order) that are not the usual ones.
      */
