@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace TextLines;
@@ -140,10 +139,7 @@ private slots:
     void latinVersesShowOnTheirDay();
 
 private:
-    // A small store of verses in place of the bundled one.
-    void useVerses(const QString &book, const QString &lines);
     std::optional<TestSupport::TextRedirects> m_seams;
-    QTemporaryDir m_scratch;
 };
 
 void TestScripture::init()
@@ -156,16 +152,6 @@ void TestScripture::cleanup()
 {
     // Puts the bundled verses back and forgets what was read from the test's own.
     m_seams.reset();
-}
-
-void TestScripture::useVerses(const QString &book, const QString &lines)
-{
-    const QString path = m_scratch.filePath(book + QStringLiteral(".txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(lines.toUtf8());
-    file.close();
-    m_seams->redirect(QStringLiteral(":/content/scripture/vi/%1.txt").arg(book), path);
 }
 
 void TestScripture::expandLine_data()
@@ -189,8 +175,8 @@ void TestScripture::expandLine()
 {
     QFETCH(QString, line);
     QFETCH(QString, expanded);
-    useVerses(
-        QStringLiteral("john"), QStringLiteral("# test\n1:1 Một.\n1:2 Hai.\n1:3 ¶ Ba / bốn.\n1:4 “Năm.”\n1:5 Sáu,\n"));
+    QVERIFY(m_seams->useVerses(
+        QStringLiteral("john"), QStringLiteral("# test\n1:1 Một.\n1:2 Hai.\n1:3 ¶ Ba / bốn.\n1:4 “Năm.”\n1:5 Sáu,\n")));
     QString error;
     const std::optional<QString> result = Scripture::expandLine(line, &error);
     QVERIFY2(result, qPrintable(error));
@@ -214,7 +200,7 @@ void TestScripture::brokenReadingNamesDayReadingAndVerse()
 {
     QFETCH(QString, reading);
     QFETCH(QString, says);
-    useVerses(QStringLiteral("john"), QStringLiteral("1:1 Một.\n1:2 Hai.\n"));
+    QVERIFY(m_seams->useVerses(QStringLiteral("john"), QStringLiteral("1:1 Một.\n1:2 Hai.\n")));
     const QString day = QStringLiteral("PHÚC ÂM: Ga 1, 1-3\r\nKhi ấy, %1 Đó là lời Chúa.\r\n").arg(reading);
     QString error;
     QVERIFY(!Texts::withScriptureExpanded(day, 7, &error));

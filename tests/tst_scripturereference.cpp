@@ -7,8 +7,6 @@
 #include "model/scripturereference.h"
 #include "tests/support/textredirects.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Scripture::VerseRef;
@@ -35,10 +33,7 @@ private slots:
     void parseRefuses();
 
 private:
-    // A small store of verses in place of the bundled one.
-    void useVerses(const QString &book, const QString &lines);
     std::optional<TestSupport::TextRedirects> m_seams;
-    QTemporaryDir m_scratch;
 };
 
 void TestScriptureReference::init()
@@ -51,16 +46,6 @@ void TestScriptureReference::cleanup()
 {
     // Puts the bundled verses back and forgets what was read from the test's own.
     m_seams.reset();
-}
-
-void TestScriptureReference::useVerses(const QString &book, const QString &lines)
-{
-    const QString path = m_scratch.filePath(book + QStringLiteral(".txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(lines.toUtf8());
-    file.close();
-    m_seams->redirect(QStringLiteral(":/content/scripture/vi/%1.txt").arg(book), path);
 }
 
 void TestScriptureReference::parse_data()
@@ -95,8 +80,8 @@ void TestScriptureReference::parse()
     QFETCH(QString, reference);
     QFETCH(QList<VerseRef>, verses);
     // Ranges across chapters take the verses the store holds.
-    useVerses(QStringLiteral("acts"), QStringLiteral("7:59 a\n7:60 b\n8:1 c / d\n"));
-    useVerses(QStringLiteral("john"), QStringLiteral("15:26 a\n15:27 b\n16:1 c\n"));
+    QVERIFY(m_seams->useVerses(QStringLiteral("acts"), QStringLiteral("7:59 a\n7:60 b\n8:1 c / d\n")));
+    QVERIFY(m_seams->useVerses(QStringLiteral("john"), QStringLiteral("15:26 a\n15:27 b\n16:1 c\n")));
     QString error;
     const std::optional<Scripture::Reference> parsed = Scripture::parse(reference, &error);
     QVERIFY2(parsed, qPrintable(error));

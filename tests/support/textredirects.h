@@ -6,7 +6,9 @@
 #include "model/scripture.h"
 #include "platform/contentstore.h"
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace TestSupport {
 
@@ -38,8 +40,25 @@ public:
         m_used = true;
     }
 
+    /**
+     * The verses of \a book are \a lines (one verse a line, as the bundled ones), written to
+     * a file of the guard's own. False if that file cannot be written.
+     */
+    [[nodiscard]] bool useVerses(const QString &book, const QString &lines)
+    {
+        const QString file = m_scratch.filePath(book + QStringLiteral(".txt"));
+        QFile out(file);
+        if (!m_scratch.isValid() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || out.write(lines.toUtf8()) < 0)
+            return false;
+        out.close();
+        redirect(QStringLiteral(":/content/scripture/vi/%1.txt").arg(book), file);
+        return true;
+    }
+
 private:
     bool m_used = false;
+    QTemporaryDir m_scratch;
 };
 
 } // namespace TestSupport
