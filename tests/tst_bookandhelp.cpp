@@ -9,6 +9,7 @@
 #include "platform/contentstore.h"
 #include "platform/twips.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/windowtest.h"
 #include "widgets/bookpage.h"
 #include "widgets/frmthang5.h"
 #include "widgets/helppage.h"
@@ -26,7 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestBookAndHelp : public QObject
+class TestBookAndHelp : public TestSupport::WindowTest
 {
     Q_OBJECT
 
@@ -44,33 +45,21 @@ private slots:
     void bookReopenedWhileOpenKeepsItsText();
     void bookReopenedAfterCloseGreetsAgain();
     void bookReopenedSharesItsPalettes();
-
-private:
-    Page *show(PageId id) { return TestSupport::showPage(m_window, id); }
-    std::optional<TestSupport::Seams> m_seams;
-    TestSupport::Recorder *m_recorder = nullptr;
-    FrmThang5 *m_window = nullptr;
 };
 
 void TestBookAndHelp::initTestCase()
 {
-    m_recorder = &TestSupport::install();
+    installSeams();
 }
 
 void TestBookAndHelp::init()
 {
-    m_seams.emplace();
-    m_seams->setToday(QDate(2014, 6, 1));
-    m_window = new FrmThang5;
-    m_window->showCentred();
-    m_recorder->clear();
+    openWindow();
 }
 
 void TestBookAndHelp::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
-    m_seams.reset();
+    closeWindow();
 }
 
 void TestBookAndHelp::helpPageTexts()

@@ -7,6 +7,7 @@
 
 #include "model/texts.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/windowtest.h"
 #include "widgets/frmthang5.h"
 #include "widgets/page.h"
 #include "widgets/pagemanager.h"
@@ -16,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestPageFailures : public QObject
+class TestPageFailures : public TestSupport::WindowTest
 {
     Q_OBJECT
 
@@ -31,33 +32,21 @@ private slots:
     void dayPageFailureNamesWhatIsWrong();
     void textThatDoesNotReadFailsLikeAMissingOne_data();
     void textThatDoesNotReadFailsLikeAMissingOne();
-
-private:
-    Page *show(PageId id) { return TestSupport::showPage(m_window, id); }
-    std::optional<TestSupport::Seams> m_seams;
-    TestSupport::Recorder *m_recorder = nullptr;
-    FrmThang5 *m_window = nullptr;
 };
 
 void TestPageFailures::initTestCase()
 {
-    m_recorder = &TestSupport::install();
+    installSeams();
 }
 
 void TestPageFailures::init()
 {
-    m_seams.emplace();
-    m_seams->setToday(QDate(2014, 6, 1));
-    m_window = new FrmThang5;
-    m_window->showCentred();
-    m_recorder->clear();
+    openWindow();
 }
 
 void TestPageFailures::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
-    m_seams.reset();
+    closeWindow();
 }
 
 void TestPageFailures::unknownPageFails()

@@ -9,6 +9,7 @@
 #include "platform/colors.h"
 #include "platform/twips.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/windowtest.h"
 #include "widgets/bookpage.h"
 #include "widgets/fonts.h"
 #include "widgets/frmthang5.h"
@@ -27,7 +28,7 @@
 
 #include <algorithm>
 
-class TestPages : public QObject
+class TestPages : public TestSupport::WindowTest
 {
     Q_OBJECT
 
@@ -40,33 +41,21 @@ private slots:
     void everyPageIsMadeFromItsDefinition();
     void feastAndTopicPagesLayout_data();
     void feastAndTopicPagesLayout();
-
-private:
-    Page *show(PageId id) { return TestSupport::showPage(m_window, id); }
-    std::optional<TestSupport::Seams> m_seams;
-    TestSupport::Recorder *m_recorder = nullptr;
-    FrmThang5 *m_window = nullptr;
 };
 
 void TestPages::initTestCase()
 {
-    m_recorder = &TestSupport::install();
+    installSeams();
 }
 
 void TestPages::init()
 {
-    m_seams.emplace();
-    m_seams->setToday(QDate(2014, 6, 1));
-    m_window = new FrmThang5;
-    m_window->showCentred();
-    m_recorder->clear();
+    openWindow();
 }
 
 void TestPages::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
-    m_seams.reset();
+    closeWindow();
 }
 
 void TestPages::everyPageIsMadeFromItsDefinition_data()

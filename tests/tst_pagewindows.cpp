@@ -7,6 +7,7 @@
 
 #include "platform/colors.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/windowtest.h"
 #include "widgets/frmthang5.h"
 #include "widgets/page.h"
 #include "widgets/pagemanager.h"
@@ -19,7 +20,7 @@
 #include <QTest>
 #include <QWindow>
 
-class TestPageWindows : public QObject
+class TestPageWindows : public TestSupport::WindowTest
 {
     Q_OBJECT
 
@@ -34,33 +35,21 @@ private slots:
     void reopenedPaneSharesItsPalette();
     void pageFrameAndOwner();
     void pagesRestackOnceTheWindowSystemShowsThem();
-
-private:
-    Page *show(PageId id) { return TestSupport::showPage(m_window, id); }
-    std::optional<TestSupport::Seams> m_seams;
-    TestSupport::Recorder *m_recorder = nullptr;
-    FrmThang5 *m_window = nullptr;
 };
 
 void TestPageWindows::initTestCase()
 {
-    m_recorder = &TestSupport::install();
+    installSeams();
 }
 
 void TestPageWindows::init()
 {
-    m_seams.emplace();
-    m_seams->setToday(QDate(2014, 6, 1));
-    m_window = new FrmThang5;
-    m_window->showCentred();
-    m_recorder->clear();
+    openWindow();
 }
 
 void TestPageWindows::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
-    m_seams.reset();
+    closeWindow();
 }
 
 void TestPageWindows::showingAnOpenPageMakesNoSecondWindow()
