@@ -20,6 +20,18 @@ void CaptionedWidget::setFontSpec(const Fonts::Spec &spec)
     captionChanged();
 }
 
+void CaptionedWidget::setForeColor(Color color)
+{
+    m_foreColor = color;
+    update();
+}
+
+void CaptionedWidget::setBackColor(Color color)
+{
+    m_backColor = color;
+    update();
+}
+
 void CaptionedWidget::captionChanged()
 {
     update();

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "fonts.h"
+#include "platform/colors.h"
 
 #include <QWidget>
 
-// A control that shows a caption in the font its layout table names: the frame's title
+// A control that shows a caption in the font and colours its layout table names: the frame's title
 // on its edge, the label's lines. The one place where both are set; the control hears of
 // a change through captionChanged().
 class CaptionedWidget : public QWidget
@@ -21,6 +22,10 @@ public:
     void setCaption(const QString &caption);
     /** Sets the caption's font as the table describes it, fractional point sizes kept. */
     void setFontSpec(const Fonts::Spec &spec);
+    Color foreColor() const { return m_foreColor; }
+    void setForeColor(Color color);
+    Color backColor() const { return m_backColor; }
+    void setBackColor(Color color);
 
 protected:
     /** The caption or its font has changed; the control is drawn again. */
@@ -28,4 +33,6 @@ protected:
 
 private:
     QString m_caption;
+    Color m_foreColor;
+    Color m_backColor = Color::System::ButtonFace;
 };

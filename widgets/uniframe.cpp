@@ -17,22 +17,10 @@ UniFrame::UniFrame(QWidget *parent)
 {
 }
 
-void UniFrame::setForeColor(Color color)
-{
-    m_foreColor = color;
-    update();
-}
-
-void UniFrame::setBackColor(Color color)
-{
-    m_backColor = color;
-    update();
-}
-
 void UniFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QColor back = m_backColor.toQColor();
+    const QColor back = backColor().toQColor();
     p.fillRect(rect(), back);
 
     const QFontMetrics fm = fontMetrics();
@@ -48,7 +36,7 @@ void UniFrame::paintEvent(QPaintEvent *)
         const int width = fm.horizontalAdvance(caption());
         const QRect captionRect(captionIndent, 0, width + 2 * captionGap, fm.height());
         p.fillRect(captionRect, back);
-        p.setPen(m_foreColor.toQColor());
+        p.setPen(foreColor().toQColor());
         p.drawText(captionRect, Qt::AlignCenter, caption());
     }
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "captionedwidget.h"
-#include "platform/colors.h"
 
 // A captioned group frame: its caption sits on the top edge of a thin etched box
 // drawn around the controls placed inside it.
@@ -15,13 +14,6 @@ class UniFrame : public CaptionedWidget
 public:
     explicit UniFrame(QWidget *parent = nullptr);
 
-    void setForeColor(Color color);
-    void setBackColor(Color color);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    Color m_foreColor;
-    Color m_backColor = Color::System::ButtonFace;
 };

@@ -39,18 +39,6 @@ void UniLabel::captionChanged()
     update();
 }
 
-void UniLabel::setForeColor(Color color)
-{
-    m_foreColor = color;
-    update();
-}
-
-void UniLabel::setBackColor(Color color)
-{
-    m_backColor = color;
-    update();
-}
-
 void UniLabel::setTransparent(bool transparent)
 {
     m_transparent = transparent;
@@ -161,13 +149,13 @@ void UniLabel::paintEvent(QPaintEvent *)
     QPainter p(this);
     QRect area = rect();
     if (!m_transparent)
-        p.fillRect(area, m_backColor.toQColor());
+        p.fillRect(area, backColor().toQColor());
     if (m_border != Border::None) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawRect(area.adjusted(0, 0, -1, -1));
         area.adjust(borderMargin + 1, borderMargin + 1, -borderMargin - 1, -borderMargin - 1);
     }
-    p.setPen(m_foreColor.toQColor());
+    p.setPen(foreColor().toQColor());
     const QList<Line> &lines = laidOut(area.width()).lines;
     const QFontMetricsF fm(font());
     const qreal blockHeight = lines.isEmpty() ? 0 : lines.last().top + fm.height();

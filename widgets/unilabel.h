@@ -24,10 +24,6 @@ class UniLabel : public CaptionedWidget
 public:
     explicit UniLabel(QWidget *parent = nullptr);
 
-    Color foreColor() const { return m_foreColor; }
-    void setForeColor(Color color);
-    Color backColor() const { return m_backColor; }
-    void setBackColor(Color color);
     bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent);
     /** None, or Single: a one-pixel grey line with a margin inside it. */
@@ -74,8 +70,6 @@ private:
     void fitToCaption();
     void forgetLayout();
 
-    Color m_foreColor;
-    Color m_backColor = Color::System::ButtonFace;
     bool m_transparent = false;
     Border m_border = Border::None;
     Qt::Alignment m_alignment = topLeft;
