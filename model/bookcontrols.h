@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pagedefinition.h"
+#include "tablecolors.h"
 
 // The controls of the Marian-month book: 32 day buttons as generated rows, six columns
 // by six rows with neighbours overlapping by one pixel, and the reading pane.
@@ -15,7 +16,7 @@ inline constexpr int readingPane = 32; // the index of the reading pane
 
 inline constexpr const char *buttonName = "CmdLenh";
 // The day buttons' light green, which they share through one class palette.
-inline constexpr Color buttonFace = Color::bgr(0xC0FFC0);
+inline constexpr Color buttonFace = TableColors::paleGreen;
 inline constexpr const char *paneName = "UniTextBox1";
 
 /**

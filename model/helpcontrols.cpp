@@ -7,6 +7,7 @@
 #include "contact.h"
 #include "controlfactory.h"
 #include "spokentext.h"
+#include "tablecolors.h"
 
 #include <QRect>
 #include <QStringList>
@@ -17,10 +18,8 @@ namespace HelpControls {
 
 namespace {
 
-constexpr Color blue = Color::bgr(0xFF0000);
-constexpr Color red = Color::bgr(0x0000FF);
-constexpr Color magenta = Color::bgr(0xFF00FF);
-constexpr Color darkGreen = Color::bgr(0x004000);
+using namespace TableColors;
+
 // The labels' fixed pale beige, not a system colour.
 constexpr Color paleBeige = Color::bgr(0xD8E9EC);
 

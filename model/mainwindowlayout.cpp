@@ -4,6 +4,7 @@
 #include "mainwindowlayout.h"
 
 #include "controlfactory.h"
+#include "tablecolors.h"
 
 #include <array>
 
@@ -11,15 +12,7 @@ namespace MainWindowLayout {
 
 namespace {
 
-constexpr Color red = Color::bgr(0x0000FF);
-constexpr Color magenta = Color::bgr(0xFF00FF);
-constexpr Color blue = Color::bgr(0xFF0000);
-constexpr Color green = Color::bgr(0x008000);
-constexpr Color darkRed = Color::bgr(0x000040);
-constexpr Color cyan = Color::bgr(0xFFFF00);
-constexpr Color lightYellow = Color::bgr(0xC0FFFF);
-constexpr Color paleGreen = Color::bgr(0xC0FFC0);
-constexpr Color paleCyan = Color::bgr(0xFFFFC0);
+using namespace TableColors;
 
 constexpr Qt::Alignment unset = topLeft;
 constexpr Qt::Alignment centred = Qt::AlignCenter;

@@ -7,6 +7,7 @@
 #include "calendar.h"
 #include "helpcontrols.h"
 #include "pageid.h"
+#include "tablecolors.h"
 
 namespace PageCatalog {
 
@@ -16,10 +17,7 @@ const QString dayIcon = QStringLiteral(":/content/images/day-icon.ico");
 const QString crossIcon = QStringLiteral(":/content/images/cross-icon.ico");
 const QString helpIcon = QStringLiteral(":/content/images/help-icon.ico");
 
-constexpr Color yellow = Color::bgr(0x80FFFF);
-constexpr Color lightYellow = Color::bgr(0xC0FFFF);
-constexpr Color red = Color::bgr(0x0000FF);
-constexpr Color blue = Color::bgr(0xFF0000);
+using namespace TableColors;
 
 ControlDefinition textPane(int left, int top, int width, int height)
 {
