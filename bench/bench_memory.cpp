@@ -56,7 +56,7 @@ constexpr std::array<ScenarioName, 3> scenarios {{
     {Scenario::Book, "book", "book page with its 32 buttons pressed"},
 }};
 
-constexpr PageId bookName = PageId::Book;
+constexpr PageId bookPage = PageId::Book;
 
 QString shownText(const std::optional<QString> &text)
 {
@@ -91,7 +91,7 @@ public:
         if (scenario == Scenario::Day10)
             openAndClose(scenario, PageIds::day(10));
         else if (scenario == Scenario::Book)
-            openAndClose(scenario, bookName);
+            openAndClose(scenario, bookPage);
         else {
             for (PageId id : PageCatalog::ids())
                 openAndClose(scenario, id);
@@ -144,7 +144,7 @@ public:
         if (scenario == Scenario::Day10)
             openAndClose(scenario, 9);
         else if (scenario == Scenario::Book)
-            openAndClose(scenario, PageCatalog::ids().indexOf(bookName));
+            openAndClose(scenario, PageCatalog::ids().indexOf(bookPage));
         else {
             for (qsizetype page = 0; page < qsizetype(m_pages.size()); ++page)
                 openAndClose(scenario, page);

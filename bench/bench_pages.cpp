@@ -168,26 +168,26 @@ int main(int argc, char *argv[])
     Opener bench;
 
     // Every page once: the first open of each in this run, the bare pane after it.
-    const QList<PageId> names = PageCatalog::ids();
-    std::vector<Target> targets(names.size());
+    const QList<PageId> ids = PageCatalog::ids();
+    std::vector<Target> targets(ids.size());
     std::vector<double> firstProgram, firstBare;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const PageDefinition *d = PageCatalog::find(names.at(i));
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const PageDefinition *d = PageCatalog::find(ids.at(i));
         const bool hasPane = d->kind == PageKind::Book
             || std::any_of(d->controls.begin(), d->controls.end(),
                 [](const ControlDefinition &c) { return c.kind == ControlKind::TextPane; });
-        firstProgram.push_back(bench.openPage(names.at(i), hasPane, &targets[i]));
+        firstProgram.push_back(bench.openPage(ids.at(i), hasPane, &targets[i]));
         firstBare.push_back(Opener::openBare(targets[i], false));
     }
 
     const int day = largestDay();
-    const PageId dayName = PageIds::day(day);
-    const Target &dayTarget = targets[names.indexOf(dayName)];
+    const PageId dayPage = PageIds::day(day);
+    const Target &dayTarget = targets[ids.indexOf(dayPage)];
     std::vector<double> dayProgram, dayBare, dayProgramCpu, dayBareCpu;
     for (int i = 0; i < *runs; ++i) {
         dayBare.push_back(Opener::openBare(dayTarget, true));
         dayBareCpu.push_back(lastCpu);
-        dayProgram.push_back(bench.openPage(dayName, true));
+        dayProgram.push_back(bench.openPage(dayPage, true));
         dayProgramCpu.push_back(lastCpu);
     }
 
@@ -209,17 +209,17 @@ int main(int argc, char *argv[])
     const double firstSumProgram = std::accumulate(firstProgram.begin(), firstProgram.end(), 0.0);
     const double firstSumBare = std::accumulate(firstBare.begin(), firstBare.end(), 0.0);
     Bench::print(QStringLiteral("largest day page (%1, %2 characters), %3 opens each")
-                     .arg(PageIds::name(dayName))
+                     .arg(PageIds::name(dayPage))
                      .arg(dayTarget.text.size())
                      .arg(*runs),
         QStringLiteral("ms"), Bench::spread(dayProgram), Bench::spread(dayBare));
     Bench::print(QStringLiteral("  processor time of those opens"), QStringLiteral("ms"), Bench::spread(dayProgramCpu),
         Bench::spread(dayBareCpu));
-    Bench::print(QStringLiteral("each of the %1 pages once, first open, spread over pages").arg(names.size()),
+    Bench::print(QStringLiteral("each of the %1 pages once, first open, spread over pages").arg(ids.size()),
         QStringLiteral("ms"), Bench::spread(firstProgram), Bench::spread(firstBare));
-    Bench::print(QStringLiteral("each of the %1 pages once, first open, sum").arg(names.size()), QStringLiteral("ms"),
+    Bench::print(QStringLiteral("each of the %1 pages once, first open, sum").arg(ids.size()), QStringLiteral("ms"),
         {firstSumProgram, firstSumProgram, firstSumProgram}, {firstSumBare, firstSumBare, firstSumBare});
-    Bench::print(QStringLiteral("all %1 pages in turn, %2 rounds, per round").arg(names.size()).arg(*runs),
+    Bench::print(QStringLiteral("all %1 pages in turn, %2 rounds, per round").arg(ids.size()).arg(*runs),
         QStringLiteral("ms"), Bench::spread(roundProgram), Bench::spread(roundBare));
     Bench::print(QStringLiteral("  processor time of those rounds"), QStringLiteral("ms"),
         Bench::spread(roundProgramCpu), Bench::spread(roundBareCpu));
